@@ -1,0 +1,18 @@
+// The public classes of the component, in the order the type library lists
+// them. A new public class is added here and nowhere else.
+#include "frame/automation/Registry.h"
+
+#include <vantorel/Lighting.h>
+
+namespace vantorel::automation {
+
+const std::vector<const ClassInfo *> &publicClasses()
+{
+    static const std::vector<const ClassInfo *> classes = {
+        &Lighting::staticClassInfo(),
+        &Light::staticClassInfo(),
+    };
+    return classes;
+}
+
+} // namespace vantorel::automation

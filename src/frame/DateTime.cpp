@@ -1,0 +1,47 @@
+#include "frame/DateTime.h"
+
+#include <cmath>
+
+namespace vantorel {
+
+namespace {
+
+const QDate epoch(1899, 12, 30);
+
+} // namespace
+
+CalendarTime calendarFromDate(Date date)
+{
+    const double value = std::isfinite(date.value) ? date.value : 0.0;
+    double wholeDays = std::trunc(value);
+    double seconds = std::round(std::fabs(value - wholeDays) * 86400.0);
+    if (seconds >= 86400.0) {
+        seconds -= 86400.0;
+        wholeDays += value < 0 ? -1 : 1;
+    }
+    const QDate day = epoch.addDays(static_cast<qint64>(wholeDays));
+    const int s = static_cast<int>(seconds);
+    return CalendarTime{day.year(), day.month(), day.day(), s / 3600, (s / 60) % 60, s % 60};
+}
+
+Date dateFromCalendar(const CalendarTime &time)
+{
+    const double days = static_cast<double>(epoch.daysTo(QDate(time.year, time.month, time.day)));
+    const double fraction = (time.hour * 3600.0 + time.minute * 60.0 + time.second) / 86400.0;
+    return Date{days < 0 ? days - fraction : days + fraction};
+}
+
+QDateTime dateTimeFromDate(Date date)
+{
+    const CalendarTime t = calendarFromDate(date);
+    return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+}
+
+Date dateFromDateTime(const QDateTime &time)
+{
+    const QDate d = time.date();
+    const QTime t = time.time();
+    return dateFromCalendar(CalendarTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
+}
+
+} // namespace vantorel

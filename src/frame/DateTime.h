@@ -1,0 +1,27 @@
+// Automation dates: days since 30 December 1899, the fraction being the time
+// of day (its absolute value for dates before 1899-12-30).
+#pragma once
+
+#include <vantorel/Object.h>
+
+#include <QDateTime>
+
+namespace vantorel {
+
+struct CalendarTime {
+    int year = 1899;
+    int month = 12;
+    int day = 30;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// Calendar components, the time rounded to the nearest second.
+CalendarTime calendarFromDate(Date date);
+Date dateFromCalendar(const CalendarTime &time);
+
+QDateTime dateTimeFromDate(Date date);
+Date dateFromDateTime(const QDateTime &time);
+
+} // namespace vantorel

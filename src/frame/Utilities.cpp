@@ -1,0 +1,260 @@
+#include "frame/Utilities.h"
+
+#include <vantorel/Object.h>
+
+#include <charconv>
+#include <clocale>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace vantorel {
+
+double roundHalfEven(double value)
+{
+    // nearbyint follows the current rounding mode, which is round-to-nearest
+    // with ties to even unless someone changed it; that is what we want.
+    return std::nearbyint(value);
+}
+
+int32_t roundToInt32(double value)
+{
+    const double rounded = roundHalfEven(value);
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+        throw AutomationError::runtime(RuntimeError::Overflow);
+    return static_cast<int32_t>(rounded);
+}
+
+namespace {
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Whether t is a number by the regional rules of the process locale:
+// optional sign and currency sign, digits with group separators, the
+// regional decimal mark, an optional exponent.
+bool isRegionalNumber(const QString &t)
+{
+    const lconv *conv = std::localeconv();
+    const QString decimal = QString::fromLocal8Bit(conv->decimal_point && *conv->decimal_point ? conv->decimal_point : ".");
+    const QString group = QString::fromLocal8Bit(conv->thousands_sep ? conv->thousands_sep : "");
+    const QString currency = QString::fromLocal8Bit(conv->currency_symbol ? conv->currency_symbol : "");
+
+    QString s = t;
+    auto takePrefix = [&s](const QString &p) {
+        if (!p.isEmpty() && s.startsWith(p)) {
+            s = s.mid(p.size()).trimmed();
+            return true;
+        }
+        return false;
+    };
+    auto takeSign = [&s] {
+        if (!s.isEmpty() && (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-'))) {
+            s = s.mid(1).trimmed();
+            return true;
+        }
+        return false;
+    };
+    const bool signed1 = takeSign();
+    takePrefix(currency);
+    if (!signed1)
+        takeSign();
+    if (!currency.isEmpty() && s.endsWith(currency))
+        s = s.chopped(currency.size()).trimmed();
+
+    int i = 0;
+    int digits = 0;
+    while (i < s.size()) {
+        if (isDigit(s[i])) {
+            ++digits;
+            ++i;
+        } else if (!group.isEmpty() && digits > 0 && s.mid(i, group.size()) == group) {
+            i += group.size();
+        } else {
+            break;
+        }
+    }
+    if (s.mid(i, decimal.size()) == decimal) {
+        i += decimal.size();
+        while (i < s.size() && isDigit(s[i])) {
+            ++digits;
+            ++i;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
+        int j = i + 1;
+        if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
+            ++j;
+        const int exponentStart = j;
+        while (j < s.size() && isDigit(s[j]))
+            ++j;
+        if (j == exponentStart)
+            return false;
+        i = j;
+    }
+    return i == s.size();
+}
+
+} // namespace
+
+double leadingNumber(const QString &text)
+{
+    const std::string s = text.toStdString();
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    const std::size_t start = i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    std::size_t end = i;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        const std::size_t exponentStart = j;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
+            ++j;
+        if (j > exponentStart)
+            end = j;
+    }
+    std::size_t first = start;
+    if (s[first] == '+')
+        ++first;
+    double value = 0.0;
+    const auto result = std::from_chars(s.data() + first, s.data() + end, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone when the exponent is too large
+        // either way: a tiny magnitude reads as 0, a huge one as infinity.
+        const std::size_t mark = s.find_first_of("eE", first);
+        const bool tiny = mark < end && s[mark + 1] == '-';
+        return tiny ? 0.0 : (s[first] == '-' ? -HUGE_VAL : HUGE_VAL);
+    }
+    return result.ec == std::errc() ? value : 0.0;
+}
+
+double parseNumber(const QString &text, double fallback)
+{
+    const QString t = text.trimmed();
+    if (!isRegionalNumber(t))
+        return fallback;
+    const double value = leadingNumber(t);
+    return std::isfinite(value) ? value : fallback;
+}
+
+QString classicNumberText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral(" Infinity");
+    const QString sign = value < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    if (value == 0.0)
+        return QStringLiteral(" 0");
+
+    // Fifteen significant digits, as d.dddddddddddddde[+-]x.
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const std::string text(buffer);
+    const std::size_t e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    const int exponent = std::stoi(text.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out;
+    if (exponent < -4 || exponent >= 15) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += "." + digits.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += exp;
+    } else if (exponent < 0) {
+        out = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            out = digits + std::string(whole - digits.size(), '0');
+        } else {
+            out = digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    }
+    return sign + QString::fromLatin1(out.c_str());
+}
+
+QString formatRounded(double value, int places)
+{
+    const double scale = std::pow(10.0, places);
+    const int32_t n = roundToInt32(value * scale);
+    return classicNumberText(n / scale);
+}
+
+QString nextField(const QString &line, int &position)
+{
+    const int length = static_cast<int>(line.size());
+    const int start = position;
+    int searchStart = position;
+    int fieldEnd = length + 1; // 1-based, exclusive
+    while (true) {
+        const int comma = searchStart - 1 < length ? static_cast<int>(line.indexOf(QLatin1Char(','), searchStart - 1)) + 1 : 0;
+        if (comma == 0)
+            break;
+        if (comma == start) {
+            fieldEnd = comma;
+            break;
+        }
+        const int quote = static_cast<int>(line.indexOf(QLatin1Char('"'), searchStart - 1)) + 1;
+        if (quote == 0 || quote > comma) {
+            fieldEnd = comma;
+            break;
+        }
+        const int closing = static_cast<int>(line.indexOf(QLatin1Char('"'), quote)) + 1;
+        if (closing == 0)
+            break;
+        searchStart = closing + 1;
+    }
+    QString field = start <= length ? line.mid(start - 1, fieldEnd - start).trimmed() : QString();
+    if (field.size() >= 2 && field.startsWith(QLatin1Char('"')) && field.endsWith(QLatin1Char('"')))
+        field = field.mid(1, field.size() - 2);
+    position = fieldEnd + 1;
+    return field;
+}
+
+int32_t clampLong(int32_t value, int32_t low, int32_t high)
+{
+    if (value < low)
+        return low;
+    if (value < high)
+        return value;
+    return high;
+}
+
+double maxDouble(double a, double b) { return a <= b ? b : a; }
+
+QString relativePath(const QString &folder, const QString &path)
+{
+    if (folder.isEmpty() || path.size() <= folder.size() + 1 || !path.startsWith(folder, Qt::CaseInsensitive))
+        return path;
+    QString rest = path.mid(folder.size());
+    if (rest.startsWith(QLatin1Char('\\')) || rest.startsWith(QLatin1Char('/')))
+        rest.remove(0, 1);
+    return rest;
+}
+
+} // namespace vantorel

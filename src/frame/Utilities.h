@@ -1,0 +1,43 @@
+// Number text and small value helpers. These are the only places where the
+// component reads or writes numbers as text: "." is always the decimal mark,
+// whatever the user's regional settings.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vantorel {
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+double roundHalfEven(double value);
+// roundHalfEven into 32 bits; the overflow run-time error when out of range.
+int32_t roundToInt32(double value);
+
+// The number the user typed, or fallback when the text (blanks trimmed) is
+// not a number by the process's regional rules. Reads with "." always.
+double parseNumber(const QString &text, double fallback);
+
+// The leading number of text: blanks skipped, sign, digits, an optional "."
+// fraction and exponent; the rest ignored; 0 when there is none.
+double leadingNumber(const QString &text);
+
+// value rounded to places decimals in the classic form (" .25", "-3").
+// Raises the overflow run-time error when value * 10^places reaches 2^31.
+QString formatRounded(double value, int places);
+
+// The classic text of a number: at most 15 significant digits, "." mark, no
+// zero before the point below 1, exponent form below 0.0001 and from 1E+15,
+// a leading blank for values that are not negative.
+QString classicNumberText(double value);
+
+// The next comma-separated field of line from the 1-based position, quotes
+// keeping commas inside a field; advances position past the field.
+QString nextField(const QString &line, int &position);
+
+int32_t clampLong(int32_t value, int32_t low, int32_t high);
+double maxDouble(double a, double b);
+// path relative to folder when it lies inside it (letter case ignored).
+QString relativePath(const QString &folder, const QString &path);
+
+} // namespace vantorel

@@ -1,0 +1,123 @@
+#include <vantorel/Lighting.h>
+
+#include "frame/automation/ClassBuilder.h"
+#include "lighting/SunPosition.h"
+#include "materials/ApplicationGlobal.h"
+
+namespace vantorel {
+
+using namespace automation;
+
+const ClassInfo &Lighting::staticClassInfo()
+{
+    static const ClassInfo info =
+        ClassBuilder<Lighting>("Lighting", identities::Lighting)
+            .creatable()
+            .method("removeLight", &Lighting::removeLight, {"idx"})
+            .method("getLight", &Lighting::getLight, {"idx"})
+            .method("Show", &Lighting::Show, {"help_file_name"})
+            .method("ShowLight", &Lighting::ShowLight, {"help_file_name"})
+            .method("DoUnload", &Lighting::DoUnload)
+            .method("clearLights", &Lighting::clearLights)
+            .method("AddLight", &Lighting::AddLight,
+                    {"name", "ltype", "csys", "col", "intens", "azi", "dist", "elev", "diam", "sun_td"})
+            .method("getNLights", &Lighting::getNLights)
+            .method("getLightName", &Lighting::getLightName, {"idx"})
+            .method("getLightType", &Lighting::getLightType, {"idx"})
+            .method("getLightCoordinateSystem", &Lighting::getLightCoordinateSystem, {"idx"})
+            .method("getLightColor", &Lighting::getLightColor, {"idx"})
+            .method("getLightIntensity", &Lighting::getLightIntensity, {"idx"})
+            .method("getLightAzimuth", &Lighting::getLightAzimuth, {"idx"})
+            .method("getLightDistance", &Lighting::getLightDistance, {"idx"})
+            .method("getLightDiameter", &Lighting::getLightDiameter, {"idx"})
+            .method("getLightElevation", &Lighting::getLightElevation, {"idx"})
+            .method("getLightSunTime", &Lighting::getLightSunTime, {"idx"})
+            .method("calculateSunPosition", &Lighting::calculateSunPosition,
+                    {"latitude", "longitude", "TimeZone", "daytime", "Azimuth", "Elevation"})
+            .build();
+    return info;
+}
+
+const ClassInfo &Lighting::classInfo() const { return staticClassInfo(); }
+
+Lighting::Lighting() { ApplicationGlobal::initialise(); }
+
+Lighting::~Lighting() = default;
+
+const std::shared_ptr<Light> &Lighting::at(int32_t idx, const char *method) const
+{
+    if (idx < 1 || idx > static_cast<int32_t>(m_lights.size()))
+        throw AutomationError(InvalidLightIndex, QStringLiteral("Lighting!") + QLatin1String(method),
+                              QStringLiteral("Invalid Light Index"));
+    return m_lights[static_cast<std::size_t>(idx - 1)];
+}
+
+void Lighting::removeLight(int32_t idx)
+{
+    at(idx, "removeLight");
+    m_lights.erase(m_lights.begin() + (idx - 1));
+}
+
+std::shared_ptr<Light> Lighting::getLight(int32_t idx) { return at(idx, "getLight"); }
+
+namespace {
+
+[[noreturn]] void dialogUnavailable(const char *method)
+{
+    throw AutomationError(static_cast<int32_t>(0x80004001u), QStringLiteral("Lighting!") + QLatin1String(method),
+                          QStringLiteral("The lighting dialog is not available in this build."));
+}
+
+} // namespace
+
+bool Lighting::Show(const QString &) { dialogUnavailable("Show"); }
+bool Lighting::ShowLight(const QString &) { dialogUnavailable("ShowLight"); }
+void Lighting::DoUnload() { dialogUnavailable("DoUnload"); }
+
+void Lighting::clearLights()
+{
+    while (!m_lights.empty())
+        m_lights.erase(m_lights.begin());
+}
+
+std::shared_ptr<Light> Lighting::AddLight(const QString &name, LightType ltype, LightCoordinateSystem csys, int32_t col,
+                                          double intens, double azi, double dist, double elev, double diam,
+                                          Date sun_td)
+{
+    auto light = std::make_shared<Light>();
+    light->setname(name);
+    light->setlight_type(ltype);
+    light->setcoord_sys(csys);
+    light->setlight_color(col);
+    light->setintensity(intens);
+    light->setAzimuth(azi);
+    light->setdistance(dist);
+    light->setElevation(elev);
+    light->setdiameter(diam);
+    light->setsun_time_date(sun_td);
+    m_lights.push_back(light);
+    return light;
+}
+
+int32_t Lighting::getNLights() { return static_cast<int32_t>(m_lights.size()); }
+QString Lighting::getLightName(int32_t idx) { return at(idx, "getLightName")->name(); }
+LightType Lighting::getLightType(int32_t idx) { return at(idx, "getLightType")->light_type(); }
+LightCoordinateSystem Lighting::getLightCoordinateSystem(int32_t idx)
+{
+    return at(idx, "getLightCoordinateSystem")->coord_sys();
+}
+int32_t Lighting::getLightColor(int32_t idx) { return at(idx, "getLightColor")->light_color(); }
+double Lighting::getLightIntensity(int32_t idx) { return at(idx, "getLightIntensity")->intensity(); }
+double Lighting::getLightAzimuth(int32_t idx) { return at(idx, "getLightAzimuth")->Azimuth(); }
+double Lighting::getLightDistance(int32_t idx) { return at(idx, "getLightDistance")->distance(); }
+double Lighting::getLightDiameter(int32_t idx) { return at(idx, "getLightDiameter")->diameter(); }
+double Lighting::getLightElevation(int32_t idx) { return at(idx, "getLightElevation")->Elevation(); }
+Date Lighting::getLightSunTime(int32_t idx) { return at(idx, "getLightSunTime")->sun_time_date(); }
+
+void Lighting::calculateSunPosition(double latitude, double longitude, double TimeZone, Date daytime, double &Azimuth,
+                                    double &Elevation)
+{
+    sunPosition(latitude, longitude, TimeZone, daytime, Azimuth, Elevation);
+}
+
+} // namespace vantorel

@@ -1,0 +1,16 @@
+// The component's per-thread global state: the material library folder and
+// the material list the host keeps for its drawing. Set up once, by the
+// first dialog-backed public object of the thread.
+#pragma once
+
+#include <QString>
+
+namespace vantorel::ApplicationGlobal {
+
+// Runs the one-time initialisation; does nothing after the first call.
+void initialise();
+bool initialised();
+// The component folder's Textures subfolder.
+QString libraryFolder();
+
+} // namespace vantorel::ApplicationGlobal

@@ -1,0 +1,94 @@
+// Every dispatch id that hosts bind to, checked against the type library the
+// component publishes. Each public class adds its rows here.
+#include <vantorel/vantorel.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Row {
+    const char *cls;
+    const char *member;
+    const char *kind; // "method", "propget", "propput"
+    int64_t dispid;
+};
+
+// Members of each class in interface (vtable) order.
+const std::vector<Row> published = {
+    {"Lighting", "removeLight", "method", 0x60030000},
+    {"Lighting", "getLight", "method", 0x60030001},
+    {"Lighting", "Show", "method", 0x60030002},
+    {"Lighting", "ShowLight", "method", 0x60030003},
+    {"Lighting", "DoUnload", "method", 0x60030004},
+    {"Lighting", "clearLights", "method", 0x60030005},
+    {"Lighting", "AddLight", "method", 0x60030006},
+    {"Lighting", "getNLights", "method", 0x60030007},
+    {"Lighting", "getLightName", "method", 0x60030008},
+    {"Lighting", "getLightType", "method", 0x60030009},
+    {"Lighting", "getLightCoordinateSystem", "method", 0x6003000A},
+    {"Lighting", "getLightColor", "method", 0x6003000B},
+    {"Lighting", "getLightIntensity", "method", 0x6003000C},
+    {"Lighting", "getLightAzimuth", "method", 0x6003000D},
+    {"Lighting", "getLightDistance", "method", 0x6003000E},
+    {"Lighting", "getLightDiameter", "method", 0x6003000F},
+    {"Lighting", "getLightElevation", "method", 0x60030010},
+    {"Lighting", "getLightSunTime", "method", 0x60030011},
+    {"Lighting", "calculateSunPosition", "method", 0x60030012},
+    {"Light", "name", "propget", 0x40030000},
+    {"Light", "name", "propput", 0x40030000},
+    {"Light", "light_type", "propget", 0x40030001},
+    {"Light", "light_type", "propput", 0x40030001},
+    {"Light", "coord_sys", "propget", 0x40030002},
+    {"Light", "coord_sys", "propput", 0x40030002},
+    {"Light", "light_color", "propget", 0x40030003},
+    {"Light", "light_color", "propput", 0x40030003},
+    {"Light", "intensity", "propget", 0x40030004},
+    {"Light", "intensity", "propput", 0x40030004},
+    {"Light", "Azimuth", "propget", 0x40030005},
+    {"Light", "Azimuth", "propput", 0x40030005},
+    {"Light", "distance", "propget", 0x40030006},
+    {"Light", "distance", "propput", 0x40030006},
+    {"Light", "Elevation", "propget", 0x40030007},
+    {"Light", "Elevation", "propput", 0x40030007},
+    {"Light", "diameter", "propget", 0x40030008},
+    {"Light", "diameter", "propput", 0x40030008},
+    {"Light", "sun_time_date", "propget", 0x40030009},
+    {"Light", "sun_time_date", "propput", 0x40030009},
+};
+
+} // namespace
+
+TEST(DispatchIds, TypeLibraryMatchesThePublishedInterfaces)
+{
+    const QJsonObject lib = QJsonDocument::fromJson(vtl_type_library()).object();
+    std::map<QString, std::vector<Row>> expected;
+    for (const Row &r : published)
+        expected[QString::fromLatin1(r.cls)].push_back(r);
+
+    for (const QJsonValue &c : lib.value(QStringLiteral("classes")).toArray()) {
+        const QJsonObject cls = c.toObject();
+        const QString name = cls.value(QStringLiteral("name")).toString();
+        if (!expected.count(name))
+            continue;
+        const QJsonArray members = cls.value(QStringLiteral("members")).toArray();
+        const std::vector<Row> &rows = expected[name];
+        ASSERT_EQ(members.size(), static_cast<qsizetype>(rows.size())) << name.toStdString();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QJsonObject m = members[static_cast<qsizetype>(i)].toObject();
+            EXPECT_EQ(m.value(QStringLiteral("name")).toString(), QString::fromLatin1(rows[i].member))
+                << name.toStdString() << " slot " << i;
+            EXPECT_EQ(m.value(QStringLiteral("kind")).toString(), QString::fromLatin1(rows[i].kind))
+                << rows[i].member;
+            EXPECT_EQ(static_cast<int32_t>(m.value(QStringLiteral("dispid")).toInteger()),
+                      static_cast<int32_t>(rows[i].dispid))
+                << name.toStdString() << "." << rows[i].member;
+        }
+        expected.erase(name);
+    }
+    for (const auto &[name, rows] : expected)
+        ADD_FAILURE() << "class missing from the type library: " << name.toStdString();
+}

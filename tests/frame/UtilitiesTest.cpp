@@ -1,0 +1,128 @@
+#include "frame/ComponentFolder.h"
+#include "frame/Utilities.h"
+
+#include <vantorel/Object.h>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+using namespace vantorel;
+
+TEST(ParseNumber, ReadsWithThePointAndFallsBackOnText)
+{
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("  12.5  "), -1), 12.5);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("-3e2"), 0), -300);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("+.5"), 0), 0.5);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("abc"), 7), 7);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral(""), 7), 7);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1.5x"), 7), 7);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1e400"), 7), 7) << "an infinite reading is no number";
+}
+
+TEST(ParseNumber, RegionalTestButPointReading)
+{
+    // In a region with the comma as decimal mark, "1,5" passes the regional
+    // test and then reads as 1, because the reading always uses ".".
+    const char *previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale on this machine";
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9), 1);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9), 9);
+}
+
+TEST(LeadingNumber, IgnoresTheRest)
+{
+    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral(" 40.7128 N")), 40.7128);
+    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("-5h")), -5);
+    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("2e")), 2);
+    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("x1")), 0);
+    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("1e-999")), 0);
+}
+
+TEST(FormatRounded, ClassicFormAndHalvesToEven)
+{
+    const struct {
+        double value;
+        int places;
+        const char *text;
+    } cases[] = {
+        {40.7128, 2, " 40.71"}, {-74.006, 2, "-74.01"}, {3, 2, " 3"},     {0.3, 2, " .3"},
+        {-0.5, 2, "-.5"},       {0.125, 2, " .12"},     {-0.004, 2, " 0"}, {2.5, 0, " 2"},
+        {3.5, 0, " 4"},         {1234.5678, 1, " 1234.6"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(formatRounded(c.value, c.places), QString::fromLatin1(c.text)) << c.value << " " << c.places;
+}
+
+TEST(FormatRounded, OverflowIsARuntimeError)
+{
+    try {
+        formatRounded(21474836.48, 2);
+        FAIL() << "no overflow";
+    } catch (const AutomationError &e) {
+        EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x800A0006u);
+    }
+    EXPECT_EQ(formatRounded(21474836.47, 2), QStringLiteral(" 21474836.47"));
+}
+
+TEST(ClassicNumberText, FifteenDigitsAndExponentForm)
+{
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        {0.25, " .25"},      {-0.25, "-.25"},     {1.25e-5, " 1.25E-05"}, {1e15, " 1E+15"},
+        {1.23456789012345678e17, " 1.23456789012346E+17"}, {0.0001, " .0001"}, {123456789012345.0, " 123456789012345"},
+        {0.1 + 0.2, " .3"},  {100, " 100"},       {0, " 0"},              {-1e-7, "-1E-07"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(classicNumberText(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(NextField, CommasQuotesAndTheEnd)
+{
+    const QString line = QStringLiteral("a, b");
+    int pos = 1;
+    EXPECT_EQ(nextField(line, pos), QStringLiteral("a"));
+    EXPECT_EQ(nextField(line, pos), QStringLiteral("b"));
+    EXPECT_EQ(nextField(line, pos), QString());
+    EXPECT_EQ(nextField(line, pos), QString());
+
+    const QString quoted = QStringLiteral("\"New York, USA\", 40.7128,,-5");
+    pos = 1;
+    EXPECT_EQ(nextField(quoted, pos), QStringLiteral("New York, USA"));
+    EXPECT_EQ(nextField(quoted, pos), QStringLiteral("40.7128"));
+    EXPECT_EQ(nextField(quoted, pos), QString()) << "a comma right at the position is an empty field";
+    EXPECT_EQ(nextField(quoted, pos), QStringLiteral("-5"));
+
+    const QString open = QStringLiteral("\"unclosed, quote");
+    pos = 1;
+    EXPECT_EQ(nextField(open, pos), QStringLiteral("\"unclosed, quote")) << "runs to the end of the line";
+    EXPECT_GT(pos, open.size());
+}
+
+TEST(SmallHelpers, ClampMaxAndRelativePath)
+{
+    EXPECT_EQ(clampLong(-5, 0, 10), 0);
+    EXPECT_EQ(clampLong(5, 0, 10), 5);
+    EXPECT_EQ(clampLong(10, 0, 10), 10);
+    EXPECT_EQ(clampLong(50, 0, 10), 10);
+    EXPECT_EQ(maxDouble(1, 2), 2);
+    EXPECT_EQ(maxDouble(3, 2), 3);
+    EXPECT_EQ(relativePath(QStringLiteral("C:\\Lib"), QStringLiteral("c:\\lib\\wood\\oak.tex")),
+              QStringLiteral("wood\\oak.tex"));
+    EXPECT_EQ(relativePath(QStringLiteral("C:\\Lib"), QStringLiteral("C:\\Lib")), QStringLiteral("C:\\Lib"));
+    EXPECT_EQ(relativePath(QStringLiteral("/lib"), QStringLiteral("/lib/a")), QStringLiteral("a"));
+    EXPECT_EQ(relativePath(QString(), QStringLiteral("x")), QStringLiteral("x"));
+}
+
+TEST(ComponentPath, JoinsFolderSubfolderAndFile)
+{
+    const QString folder = componentFolder();
+    EXPECT_EQ(componentPath(QString(), QStringLiteral("Cities.txt")), folder + QStringLiteral("/Cities.txt"));
+    EXPECT_EQ(componentPath(QStringLiteral("Textures"), QString()), folder + QStringLiteral("/Textures/"));
+    EXPECT_EQ(componentPath(QString(), QString()), folder + QStringLiteral("/"));
+}
