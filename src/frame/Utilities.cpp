@@ -30,15 +30,14 @@ namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// Whether t is a number by the regional rules of the process locale:
-// optional sign and currency sign, digits with group separators, the
-// regional decimal mark, an optional exponent.
-bool isRegionalNumber(const QString &t)
+// Whether t is a number by the given regional rules: optional sign and
+// currency sign, digits with group separators, the regional decimal mark,
+// an optional exponent.
+bool isRegionalNumber(const QString &t, const NumberRules &rules)
 {
-    const lconv *conv = std::localeconv();
-    const QString decimal = QString::fromLocal8Bit(conv->decimal_point && *conv->decimal_point ? conv->decimal_point : ".");
-    const QString group = QString::fromLocal8Bit(conv->thousands_sep ? conv->thousands_sep : "");
-    const QString currency = QString::fromLocal8Bit(conv->currency_symbol ? conv->currency_symbol : "");
+    const QString &decimal = rules.decimal;
+    const QString &group = rules.group;
+    const QString &currency = rules.currency;
 
     QString s = t;
     auto takePrefix = [&s](const QString &p) {
@@ -148,10 +147,21 @@ double leadingNumber(const QString &text)
     return result.ec == std::errc() ? value : 0.0;
 }
 
-double parseNumber(const QString &text, double fallback)
+NumberRules NumberRules::ofProcess()
+{
+    const lconv *conv = std::localeconv();
+    return NumberRules{
+        QString::fromLocal8Bit(conv->decimal_point && *conv->decimal_point ? conv->decimal_point : "."),
+        QString::fromLocal8Bit(conv->thousands_sep ? conv->thousands_sep : ""),
+        QString::fromLocal8Bit(conv->currency_symbol ? conv->currency_symbol : "")};
+}
+
+double parseNumber(const QString &text, double fallback) { return parseNumber(text, fallback, NumberRules::ofProcess()); }
+
+double parseNumber(const QString &text, double fallback, const NumberRules &rules)
 {
     const QString t = text.trimmed();
-    if (!isRegionalNumber(t))
+    if (!isRegionalNumber(t, rules))
         return fallback;
     const double value = leadingNumber(t);
     return std::isfinite(value) ? value : fallback;

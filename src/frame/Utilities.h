@@ -14,9 +14,20 @@ double roundHalfEven(double value);
 // roundHalfEven into 32 bits; the overflow run-time error when out of range.
 int32_t roundToInt32(double value);
 
+// The regional number rules that decide whether a text is a number.
+struct NumberRules {
+    QString decimal;
+    QString group;
+    QString currency;
+    // The rules of the process locale (LC_NUMERIC and LC_MONETARY).
+    static NumberRules ofProcess();
+};
+
 // The number the user typed, or fallback when the text (blanks trimmed) is
-// not a number by the process's regional rules. Reads with "." always.
+// not a number by the process's regional rules. Reads with "." always, so a
+// regional "1,5" passes the test where "," is the decimal mark and reads as 1.
 double parseNumber(const QString &text, double fallback);
+double parseNumber(const QString &text, double fallback, const NumberRules &rules);
 
 // The leading number of text: blanks skipped, sign, digits, an optional "."
 // fraction and exponent; the rest ignored; 0 when there is none.

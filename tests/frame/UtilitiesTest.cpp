@@ -22,15 +22,16 @@ TEST(ParseNumber, ReadsWithThePointAndFallsBackOnText)
 
 TEST(ParseNumber, RegionalTestButPointReading)
 {
-    // In a region with the comma as decimal mark, "1,5" passes the regional
-    // test and then reads as 1, because the reading always uses ".".
-    const char *previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale on this machine";
-    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9), 1);
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9), 9);
+    // The regional test accepts what the region writes; the reading always
+    // uses ".", so a German "1,5" reads as 1 and an English "1,000" as 1.
+    const NumberRules german{QStringLiteral(","), QStringLiteral("."), QStringLiteral("EUR")};
+    const NumberRules english{QStringLiteral("."), QStringLiteral(","), QStringLiteral("$")};
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9, german), 1);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,000"), 9, english), 1);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("$12.5"), 9, english), 0) << "passes the test, then reads no leading number";
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("12.5"), 9, english), 12.5);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9, NumberRules{QStringLiteral("."), QString(), QString()}), 9);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1e"), 9, english), 9) << "an exponent needs digits";
 }
 
 TEST(LeadingNumber, IgnoresTheRest)
