@@ -7,45 +7,24 @@
 
 namespace testkit {
 
-CVariant CVariant::i2(int16_t x)
+namespace {
+
+template <class Set>
+CVariant make(int32_t type, Set set)
 {
     CVariant c;
-    c.v.type = VTL_I2;
-    c.v.v.i2 = x;
+    c.v.type = type;
+    set(c.v.v);
     return c;
 }
 
-CVariant CVariant::i4(int32_t x)
-{
-    CVariant c;
-    c.v.type = VTL_I4;
-    c.v.v.i4 = x;
-    return c;
-}
+} // namespace
 
-CVariant CVariant::r8(double x)
-{
-    CVariant c;
-    c.v.type = VTL_R8;
-    c.v.v.r8 = x;
-    return c;
-}
-
-CVariant CVariant::date(double x)
-{
-    CVariant c;
-    c.v.type = VTL_DATE;
-    c.v.v.r8 = x;
-    return c;
-}
-
-CVariant CVariant::boolean(bool x)
-{
-    CVariant c;
-    c.v.type = VTL_BOOL;
-    c.v.v.boolean = x ? -1 : 0;
-    return c;
-}
+CVariant CVariant::i2(int16_t x) { return make(VTL_I2, [x](auto &u) { u.i2 = x; }); }
+CVariant CVariant::i4(int32_t x) { return make(VTL_I4, [x](auto &u) { u.i4 = x; }); }
+CVariant CVariant::r8(double x) { return make(VTL_R8, [x](auto &u) { u.r8 = x; }); }
+CVariant CVariant::date(double x) { return make(VTL_DATE, [x](auto &u) { u.r8 = x; }); }
+CVariant CVariant::boolean(bool x) { return make(VTL_BOOL, [x](auto &u) { u.boolean = x ? -1 : 0; }); }
 
 CVariant CVariant::str(const QString &x)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <vantorel/Object.h>
+#include <vantorel/vantorel.h>
 
 #include <QString>
 
@@ -12,16 +13,17 @@
 
 namespace vantorel::automation {
 
+// The kinds of value, numbered as the C interface numbers them.
 enum class VarType : int32_t {
-    Empty = 0,
-    Null = 1,
-    I2 = 2,
-    I4 = 3,
-    R8 = 5,
-    Date = 7,
-    Str = 8,
-    Object = 9,
-    Bool = 11,
+    Empty = VTL_EMPTY,
+    Null = VTL_NULL,
+    I2 = VTL_I2,
+    I4 = VTL_I4,
+    R8 = VTL_R8,
+    Date = VTL_DATE,
+    Str = VTL_STR,
+    Object = VTL_OBJECT,
+    Bool = VTL_BOOL,
 };
 
 struct NullValue {
