@@ -1,0 +1,41 @@
+#include "ColorMap.h"
+
+#include <numeric>
+
+namespace vtl::engine {
+
+ColorMap::ColorMap()
+    : ColorMap({0, 0.25, 0.5, 0.75, 1},
+               {Color::gray(0), Color::gray(64 / 255.0), Color::gray(128 / 255.0), Color::gray(191 / 255.0),
+                Color::gray(1)})
+{
+}
+
+ColorMap::ColorMap(const std::array<double, kEntries> &positions, const std::array<Color, kEntries> &colors)
+    : stored_(colors)
+{
+    std::array<int, kEntries> order{};
+    std::iota(order.begin(), order.end(), 0);
+    auto pos = [&](int i) { return std::isfinite(positions[i]) ? positions[i] : 0.0; };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return pos(a) < pos(b); });
+    for (int i = 0; i < kEntries; ++i) {
+        position_[i] = pos(order[i]);
+        sorted_[i] = colors[order[i]];
+    }
+}
+
+Color ColorMap::at(double v) const
+{
+    if (!(v > position_[0]))
+        return sorted_[0];
+    for (int i = 1; i < kEntries; ++i) {
+        if (v < position_[i]) {
+            const double span = position_[i] - position_[i - 1];
+            const double t = span > 0 ? (v - position_[i - 1]) / span : 1.0;
+            return mix(sorted_[i - 1], sorted_[i], t);
+        }
+    }
+    return sorted_[kEntries - 1];
+}
+
+} // namespace vtl::engine

@@ -1,0 +1,134 @@
+#include "Noise.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vtl::engine {
+
+namespace {
+
+// A fixed permutation, built at compile time from a small integer
+// generator so that the noise is the same in every build and process.
+struct Permutation {
+    std::array<uint8_t, 512> p{};
+    constexpr Permutation()
+    {
+        std::array<uint8_t, 256> base{};
+        for (int i = 0; i < 256; ++i)
+            base[i] = static_cast<uint8_t>(i);
+        uint32_t state = 0x9E3779B9u;
+        for (int i = 255; i > 0; --i) {
+            state = state * 1664525u + 1013904223u;
+            const int j = static_cast<int>((state >> 8) % static_cast<uint32_t>(i + 1));
+            const uint8_t t = base[i];
+            base[i] = base[j];
+            base[j] = t;
+        }
+        for (int i = 0; i < 512; ++i)
+            p[i] = base[i & 255];
+    }
+};
+
+constexpr Permutation kPermutation;
+
+double fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+double lerp(double t, double a, double b) { return a + t * (b - a); }
+
+// The twelve cube-edge gradients (four repeated to make sixteen), as in
+// improved noise. A table lookup instead of the usual bit tests keeps the
+// branch predictor out of the inner loop.
+constexpr double kGradients[16][3] = {
+    {1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 1}, {-1, 0, 1}, {1, 0, -1}, {-1, 0, -1},
+    {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1}, {1, 1, 0}, {0, -1, 1}, {-1, 1, 0}, {0, -1, -1}};
+
+double grad(int hash, double x, double y, double z)
+{
+    const double *g = kGradients[hash & 15];
+    return g[0] * x + g[1] * y + g[2] * z;
+}
+
+// Splits a coordinate into its lattice cell (modulo the noise's period of
+// 256) and the position inside the cell. Points far out are first brought
+// into one period, so the cell index never overflows; not finite gives 0.
+struct LatticePoint {
+    int cell;
+    double inside;
+};
+LatticePoint lattice(double v)
+{
+    if (!(std::abs(v) < 1e9)) {
+        if (!std::isfinite(v))
+            return {0, 0};
+        v -= 256.0 * std::floor(v / 256.0);
+    }
+    // Truncation and a correction instead of std::floor, which is a library
+    // call on the baseline x86-64 instruction set; noise is the hot loop.
+    long long i = static_cast<long long>(v);
+    i -= v < static_cast<double>(i);
+    return {static_cast<int>(i & 255), v - static_cast<double>(i)};
+}
+
+// Octave counts beyond this add detail far below a pixel and only cost time.
+constexpr int kMaxOctaves = 10;
+
+} // namespace
+
+double gradientNoise(Vec3 p)
+{
+    const auto &perm = kPermutation.p;
+    const auto [X, xf] = lattice(p.x);
+    const auto [Y, yf] = lattice(p.y);
+    const auto [Z, zf] = lattice(p.z);
+    const double u = fade(xf), v = fade(yf), w = fade(zf);
+
+    const int A = perm[X] + Y, AA = perm[A] + Z, AB = perm[A + 1] + Z;
+    const int B = perm[X + 1] + Y, BA = perm[B] + Z, BB = perm[B + 1] + Z;
+
+    return lerp(w,
+                lerp(v, lerp(u, grad(perm[AA], xf, yf, zf), grad(perm[BA], xf - 1, yf, zf)),
+                     lerp(u, grad(perm[AB], xf, yf - 1, zf), grad(perm[BB], xf - 1, yf - 1, zf))),
+                lerp(v, lerp(u, grad(perm[AA + 1], xf, yf, zf - 1), grad(perm[BA + 1], xf - 1, yf, zf - 1)),
+                     lerp(u, grad(perm[AB + 1], xf, yf - 1, zf - 1),
+                          grad(perm[BB + 1], xf - 1, yf - 1, zf - 1))));
+}
+
+double cellHash(long long i, long long j, long long k)
+{
+    uint64_t h = static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<uint64_t>(j) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
+    h ^= static_cast<uint64_t>(k) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return static_cast<double>(h >> 11) * (1.0 / 9007199254740992.0);
+}
+
+namespace {
+
+template <typename Layer>
+double fractal(const FractalNoise &n, Vec3 p, Layer layer)
+{
+    const int octaves = std::clamp(n.octaves, 1, kMaxOctaves);
+    double frequency = 1, amplitude = 1, total = 0, weight = 0;
+    for (int i = 0; i < octaves; ++i) {
+        total += amplitude * layer(gradientNoise(p * frequency));
+        weight += amplitude;
+        frequency *= n.lacunarity;
+        amplitude *= n.omega;
+    }
+    return weight > 0 ? total / weight : 0;
+}
+
+} // namespace
+
+double FractalNoise::sum(Vec3 p) const
+{
+    return fractal(*this, p, [](double v) { return v; });
+}
+
+double FractalNoise::absSum(Vec3 p) const
+{
+    return fractal(*this, p, [](double v) { return std::abs(v); });
+}
+
+} // namespace vtl::engine

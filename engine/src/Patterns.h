@@ -1,0 +1,62 @@
+// The procedural patterns as pure functions of a point in pattern space (the
+// mapped point, moved by the pattern center and divided by the pattern
+// scale). Scalar patterns return a value in [0, 1] that the color map turns
+// into a color; cell patterns say which cell a point is in and whether it
+// lies in the joint between cells.
+#pragma once
+
+#include "Noise.h"
+
+namespace vtl::engine {
+
+// Noise settings of a material: the fractal sum and how far it displaces
+// the pattern.
+struct NoiseSettings {
+    FractalNoise fractal;
+    double turbulence = 1;
+};
+
+// A repeating ramp along x: 0 at each whole number rising to 1.
+double gradientPattern(Vec3 q);
+// Bands across x, waved by the noise.
+double marblePattern(Vec3 q, const NoiseSettings &noise);
+// Rings around the z axis, one per unit of distance, gently disturbed.
+double woodPattern(Vec3 q, const NoiseSettings &noise);
+// Bands folded strongly by the noise.
+double agatePattern(Vec3 q, const NoiseSettings &noise);
+// Smooth blobs of noise.
+double bozoPattern(Vec3 q, const NoiseSettings &noise);
+// Fine crystalline grain of creased noise at a high frequency.
+double granitePattern(Vec3 q, const FractalNoise &noise);
+// Concentric shells around the pattern center, one per unit.
+double onionPattern(Vec3 q, const FractalNoise &noise);
+
+// 0 or 1: squares of one unit in x and y.
+int checkerPattern(Vec3 q);
+// 0 or 1: cubes of one unit in x, y and z.
+int solidCheckerPattern(Vec3 q);
+
+struct CellPoint {
+    bool joint = false;  // in the grout or mortar
+    double cell = 0;     // a value in [0, 1) shared by the whole cell
+};
+
+// Cubic tiles of one unit with grout along every face; the pattern origin
+// is a tile's center.
+CellPoint tilePattern(Vec3 q);
+
+// Bricks in courses stacked along z, each course shifted by half a brick,
+// so every cut through the solid shows a running bond. The pattern origin
+// is a brick's center.
+struct BrickSize {
+    static constexpr double length = 0.75;  // along x
+    static constexpr double depth = 0.375;  // along y
+    static constexpr double height = 0.25;  // along z, one course
+    static constexpr double mortar = 0.03;
+};
+CellPoint brickPattern(Vec3 q);
+
+// Grit: 0 for the clean surface, up to 1 for the darkest grain.
+double gritPattern(Vec3 q);
+
+} // namespace vtl::engine

@@ -1,0 +1,210 @@
+#include "Renderer.h"
+
+#include "Scene.h"
+
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace vtl::engine {
+
+namespace {
+
+constexpr int kMaxThreads = 8;
+constexpr int kMaxReflections = 2;    // mirror bounces after the first hit
+constexpr int kMaxPassThroughs = 4;   // transparent surfaces a ray may cross
+constexpr double kKeyLightPerIntensity = 0.72;
+constexpr double kFloorCell = 1.0;
+constexpr double kOffset = 1e-6;      // moves secondary rays off their surface
+
+const Vec3 kTowardLight = normalize(Vec3{-0.55, -0.6, 0.75});  // upper left, in front
+constexpr Color kSkyTop{0.74, 0.78, 0.85};
+constexpr Color kSkyHorizon{0.95, 0.95, 0.96};
+constexpr Color kFloorLight{0.93, 0.93, 0.91};
+constexpr Color kFloorDark{0.76, 0.77, 0.79};
+
+struct Bounces {
+    int reflections = 0;
+    int passThroughs = 0;
+};
+
+double smoothstep(double a, double b, double v)
+{
+    const double t = clamp01((v - a) / (b - a));
+    return t * t * (3 - 2 * t);
+}
+
+uint32_t toArgb(Color c)
+{
+    const auto channel = [](double v) { return static_cast<uint32_t>(clamp01(v) * 255 + 0.5); };
+    return 0xFF000000u | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
+class SceneShader {
+public:
+    explicit SceneShader(const PreviewRequest &request)
+        : request_(request),
+          object_(request.scene, static_cast<double>(request.size.width) / request.size.height),
+          frame_(object_.frame()),
+          camera_(static_cast<double>(request.size.width) / request.size.height),
+          transform_(resolvedMapping(request, object_), frame_),
+          keyLight_(kKeyLightPerIntensity * request.lightIntensity)
+    {
+    }
+
+    // The color seen at a view position x, y in [-1, 1], y up.
+    Color sample(double x, double y) const
+    {
+        if (object_.kind() == SceneKind::Background)
+            return textureAt(object_.backdropPoint(x, y));
+        return trace(camera_.rayThrough(x, y), {});
+    }
+
+private:
+    // The request's mapping with its axis found on this object; an older
+    // image type name brings its own projection.
+    static Mapping resolvedMapping(const PreviewRequest &request, const PreviewObject &object)
+    {
+        Mapping m = request.mapping;
+        m.axis = mappingAxis(request.normalType, request.userNormal, object);
+        if (request.texture.type->projection)
+            m.projection = *request.texture.type->projection;
+        return m;
+    }
+
+    Color textureAt(Vec3 local) const
+    {
+        return request_.texture.colorAt(transform_(local), frame_.span, request_.tile);
+    }
+
+    Color trace(const Ray &ray, Bounces bounces) const
+    {
+        const auto hit = object_.intersect(ray);
+        const double floorDistance = ray.direction.z < -1e-9
+                                         ? (object_.floorHeight() - ray.origin.z) / ray.direction.z
+                                         : -1;
+        if (hit && (floorDistance <= 0 || hit->distance < floorDistance))
+            return shadeObject(ray, *hit, bounces);
+        if (floorDistance > 0)
+            return shadeFloor(ray, ray.origin + ray.direction * floorDistance);
+        return sky(ray.direction);
+    }
+
+    // Continues a ray that has used up its transparent crossings: the object
+    // no longer stops it, so the budget cannot leave black holes.
+    Color traceBehindObject(const Ray &ray) const
+    {
+        const double floorDistance = ray.direction.z < -1e-9
+                                         ? (object_.floorHeight() - ray.origin.z) / ray.direction.z
+                                         : -1;
+        return floorDistance > 0 ? shadeFloor(ray, ray.origin + ray.direction * floorDistance) : sky(ray.direction);
+    }
+
+    Color shadeObject(const Ray &ray, const SurfaceHit &hit, Bounces bounces) const
+    {
+        const Finish &f = request_.finish;
+        const Color surface = textureAt(hit.local);
+        const Vec3 n = hit.normal;
+        const double lambert = std::max(0.0, dot(n, kTowardLight));
+        const Color lit = surface * (f.ambient + f.diffuse * keyLight_ * lambert);
+        const Color tint = f.metallic ? surface : Color::gray(1);
+
+        Color result = lit * (1 - f.transparency);
+        if (lambert > 0 && f.phongCoeff > 0) {
+            const double along = dot(reflect(-kTowardLight, n), -ray.direction);
+            if (along > 0)
+                result += tint * (f.phongCoeff * keyLight_ * std::pow(along, f.phongExp));
+        }
+        if (f.reflected > 0 && bounces.reflections < kMaxReflections) {
+            const Ray mirror{hit.point + n * kOffset, normalize(reflect(ray.direction, n))};
+            result += tint * trace(mirror, {bounces.reflections + 1, bounces.passThroughs}) * f.reflected;
+        }
+        if (f.transparency > 0) {
+            const Ray through{hit.point + ray.direction * kOffset, ray.direction};
+            const Color behind = bounces.passThroughs < kMaxPassThroughs
+                                     ? trace(through, {bounces.reflections, bounces.passThroughs + 1})
+                                     : traceBehindObject(through);
+            result += behind * f.transparency;
+        }
+        return result;
+    }
+
+    Color shadeFloor(const Ray &ray, Vec3 p) const
+    {
+        const bool odd = (static_cast<long long>(fastFloor(p.x / kFloorCell)) +
+                          static_cast<long long>(fastFloor(p.y / kFloorCell))) & 1;
+        const Color base = odd ? kFloorDark : kFloorLight;
+        double light = 1;
+        if (object_.blocks({p + Vec3{0, 0, kOffset}, kTowardLight}))
+            light = request_.finish.transparency;
+        const Color lit = base * (0.38 + 0.7 * keyLight_ * kTowardLight.z * light);
+        // The floor fades into the backdrop far away, where its squares
+        // would only flicker.
+        const double distance = std::sqrt(p.x * p.x + p.y * p.y);
+        return mix(lit, sky(ray.direction), smoothstep(8, 20, distance));
+    }
+
+    static Color sky(Vec3 direction)
+    {
+        return mix(kSkyHorizon, kSkyTop, smoothstep(-0.1, 0.45, direction.z));
+    }
+
+    const PreviewRequest &request_;
+    PreviewObject object_;
+    ObjectFrame frame_;
+    Camera camera_;
+    MappingTransform transform_;
+    double keyLight_;
+};
+
+// Each pixel is the mean of a 2 x 2 grid of samples.
+void renderRow(const SceneShader &shader, int width, int height, int row, uint32_t *out)
+{
+    for (int x = 0; x < width; ++x) {
+        Color sum;
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i) {
+                const double sx = x + (i + 0.5) / 2, sy = row + (j + 0.5) / 2;
+                sum += shader.sample(2 * sx / width - 1, 1 - 2 * sy / height);
+            }
+        out[x] = toArgb(sum * 0.25);
+    }
+}
+
+} // namespace
+
+int defaultThreadCount()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores, 1u, static_cast<unsigned>(kMaxThreads)));
+}
+
+Picture renderPreview(const PreviewRequest &request, int threads)
+{
+    Picture picture;
+    picture.width = request.size.width;
+    picture.height = request.size.height;
+    picture.argb.resize(static_cast<size_t>(picture.width) * picture.height);
+    const SceneShader shader(request);
+
+    std::atomic<int> nextRow{0};
+    const auto work = [&] {
+        for (int row = nextRow++; row < picture.height; row = nextRow++)
+            renderRow(shader, picture.width, picture.height, row, &picture.argb[static_cast<size_t>(row) * picture.width]);
+    };
+    const int count = std::clamp(threads, 1, std::min(kMaxThreads, picture.height));
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < count; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error &) {
+            break;  // fewer threads draw the same pixels
+        }
+    }
+    work();
+    for (auto &t : helpers)
+        t.join();
+    return picture;
+}
+
+} // namespace vtl::engine

@@ -1,0 +1,72 @@
+// The preview scenes' geometry: the object (sphere, cube, upright square or
+// the whole view as a backdrop), the floor under it and the camera.
+#pragma once
+
+#include "Mapping.h"
+#include "Request.h"
+
+#include <optional>
+
+namespace vtl::engine {
+
+struct Ray {
+    Vec3 origin, direction;  // direction of unit length
+};
+
+struct SurfaceHit {
+    double distance = 0;
+    Vec3 point;        // in the scene
+    Vec3 normal;       // in the scene, facing the incoming ray
+    Vec3 local;        // the point in the object's own coordinates
+    Vec3 localNormal;  // the object's outward normal in its own coordinates
+};
+
+class PreviewObject {
+public:
+    // aspect is the picture's width / height; the backdrop spans the view.
+    PreviewObject(SceneKind kind, double aspect);
+
+    SceneKind kind() const { return kind_; }
+    std::optional<SurfaceHit> intersect(const Ray &ray) const;
+    // Whether the ray meets the object at all: the floor's shadow test,
+    // asked for half the samples of a picture, so it must be cheap.
+    bool blocks(const Ray &ray) const;
+    // What the mapping sees of the object, in its own coordinates.
+    ObjectFrame frame() const;
+    // The object's entity normal: the surface normal for the upright
+    // square and the backdrop, the vertical axis for sphere and cube.
+    Vec3 entityNormal() const;
+    // Height of the floor the object stands on.
+    double floorHeight() const { return -halfExtent_.z; }
+    // The object's own coordinates of a point on the backdrop, from a view
+    // position x, y in [-1, 1] (y up).
+    Vec3 backdropPoint(double x, double y) const { return {x * halfExtent_.x, 0, y * halfExtent_.z}; }
+
+private:
+    std::optional<SurfaceHit> intersectLocal(const Ray &local) const;
+
+    SceneKind kind_;
+    Vec3 halfExtent_;
+    // Whether the ray passes the sphere around the object; most rays of a
+    // picture miss the object and stop here.
+    bool nearsBounds(const Ray &ray) const;
+
+    TurnZ turn_;
+    double boundsRadius_ = 0;  // the object's placement about the vertical axis
+};
+
+// The mapping's axis for a normal type on this object, in its coordinates.
+Vec3 mappingAxis(NormalType type, Vec3 userNormal, const PreviewObject &object);
+
+class Camera {
+public:
+    explicit Camera(double aspect);
+    // The ray through a view position x, y in [-1, 1], y up.
+    Ray rayThrough(double x, double y) const;
+
+private:
+    Vec3 eye_, forward_, right_, up_;
+    double halfWidth_, halfHeight_;
+};
+
+} // namespace vtl::engine

@@ -1,0 +1,60 @@
+// The texture types a material can name and the color a texture gives at a
+// mapped point.
+#pragma once
+
+#include "ColorMap.h"
+#include "ImageFile.h"
+#include "Mapping.h"
+#include "Patterns.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace vtl::engine {
+
+enum class TextureKind {
+    EntityColor, SolidColor, Image, Gradient, Grit, Marble, Wood, Checker,
+    SolidChecker, Agate, Bozo, Granite, Onion, Tile, Brick
+};
+
+// One name a material file may carry. The five older image names draw as
+// "Image" with the projection and repeat rule that the name itself states.
+struct TextureType {
+    std::string_view name;
+    TextureKind kind;
+    int centerBoxes;  // how many pattern center values the type uses (x, y, z)
+    int scaleBoxes;   // how many pattern scale values it uses
+    std::optional<Projection> projection;  // forced by an older image name
+    std::optional<bool> repeat;            // forced by an older image name
+};
+
+// The fifteen current types in the editor's order, then the older names.
+std::span<const TextureType> textureTypes();
+// The type of a name (exact, or ignoring case and surrounding blanks);
+// "Use Entity Color" for anything unknown.
+const TextureType &textureTypeNamed(std::string_view name);
+
+// The gray that stands for the entity's own color.
+inline constexpr Color kEntityColor = Color::gray(0.55);
+
+struct Texture {
+    const TextureType *type = &textureTypeNamed("Use Entity Color");
+    Vec3 center;           // pattern center, only the components the type uses
+    Vec3 scale{1, 1, 1};   // pattern scale, likewise; nonzero
+    NoiseSettings noise;
+    ColorMap colorMap;
+    std::shared_ptr<const ImageData> image;  // nullptr: draw the "missing" checker
+
+    // Keeps only the center and scale components the type uses; the others
+    // are whatever an earlier type left in the material.
+    void setPlacement(Vec3 patternCenter, Vec3 patternScale);
+
+    // The color at a mapped point. span is the size of one image copy;
+    // repeat says whether images repeat beyond it (the tile flag).
+    Color colorAt(Vec3 mapped, double span, bool repeat) const;
+    // The pattern-space point of a mapped point.
+    Vec3 patternPoint(Vec3 mapped) const { return (mapped - center) / scale; }
+};
+
+} // namespace vtl::engine
