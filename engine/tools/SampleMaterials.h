@@ -25,6 +25,7 @@ struct SampleMaterial {
     double reflected = 0;
     double phongCoeff = 0.25;
     double phongExp = 75;
+    double transparency = 0;
     int32_t metallic = 0;
 
     // The raw request; the arrays it points at live in this object.
@@ -43,6 +44,7 @@ struct SampleMaterial {
         r.reflected = reflected;
         r.phongCoeff = phongCoeff;
         r.phongExp = phongExp;
+        r.transparency = transparency;
         r.metallic = metallic;
         r.cmapValues = positions.data();
         r.cmapColors = colors.data();

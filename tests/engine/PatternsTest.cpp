@@ -1,1 +1,86 @@
+// Pattern functions at points where the answer is known.
+#include "Patterns.h"
+#include "Texture.h"
+
 #include <gtest/gtest.h>
+
+namespace vtl::engine {
+namespace {
+
+struct ParityCase {
+    Vec3 point;
+    int checker;
+    int solidChecker;
+};
+
+TEST(Patterns, CheckerParity)
+{
+    const ParityCase cases[] = {
+        {{0.5, 0.5, 0.5}, 0, 0},   {{1.5, 0.5, 0.5}, 1, 1},  {{1.5, 1.5, 0.5}, 0, 0},
+        {{0.5, 0.5, 1.5}, 0, 1},   {{-0.5, 0.5, 0.5}, 1, 1}, {{-0.5, -0.5, -0.5}, 0, 1},
+        {{1e17, 0.5, 0.5}, 0, 0},  // far out, where doubles are whole numbers
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(checkerPattern(c.point), c.checker) << c.point.x << ", " << c.point.y << ", " << c.point.z;
+        EXPECT_EQ(solidCheckerPattern(c.point), c.solidChecker) << c.point.x << ", " << c.point.y << ", " << c.point.z;
+    }
+}
+
+TEST(Patterns, BrickMortarAndCourses)
+{
+    using B = BrickSize;
+    // The origin is a brick's center; joints lie half a brick away.
+    EXPECT_FALSE(brickPattern({0, 0, 0}).joint);
+    EXPECT_TRUE(brickPattern({0, 0, B::height / 2}).joint) << "bed joint between courses";
+    EXPECT_TRUE(brickPattern({B::length / 2, 0, 0}).joint) << "head joint between bricks";
+    EXPECT_TRUE(brickPattern({0, B::depth / 2, 0}).joint) << "joint between rows in depth";
+    EXPECT_FALSE(brickPattern({B::length / 2, 0, B::height}).joint)
+        << "the next course is shifted by half a brick, so its head joint is elsewhere";
+    EXPECT_NE(brickPattern({B::length / 2, 0, B::height}).cell, brickPattern({0, 0, 0}).cell)
+        << "a brick of the next course is another brick";
+}
+
+TEST(Patterns, TileGroutAtCellFaces)
+{
+    EXPECT_FALSE(tilePattern({0, 0, 0}).joint);
+    EXPECT_TRUE(tilePattern({0.5, 0, 0}).joint);
+    EXPECT_TRUE(tilePattern({0, 0, -0.5}).joint);
+    EXPECT_EQ(tilePattern({0.1, 0.1, 0.1}).cell, tilePattern({-0.1, 0.2, -0.3}).cell);
+    EXPECT_NE(tilePattern({0, 0, 0}).cell, tilePattern({1, 0, 0}).cell);
+}
+
+TEST(Patterns, WoodRingsFollowDistanceFromTheAxis)
+{
+    NoiseSettings calm;
+    calm.turbulence = 0;
+    EXPECT_NEAR(woodPattern({0.3, 0.4, 7}, calm), 0.5, 1e-12);   // distance 0.5
+    EXPECT_NEAR(woodPattern({1.8, 2.4, -2}, calm), 0.0, 1e-12);  // distance 3, a ring
+    EXPECT_NEAR(woodPattern({0, 1.25, 0}, calm), 0.25, 1e-12);
+}
+
+TEST(Patterns, GradientValueGoesThroughTheColorMap)
+{
+    Texture t;
+    t.type = &textureTypeNamed("Gradient");
+    t.colorMap = ColorMap({0, 0.5, 0.5, 0.5, 1}, {Color{1, 0, 0}, Color{0, 1, 0}, Color{0, 1, 0}, Color{0, 1, 0},
+                                                  Color{0, 0, 1}});
+    const Color quarter = t.colorAt({2.25, 9, 9}, 1, true);
+    EXPECT_NEAR(quarter.r, 0.5, 1e-9);
+    EXPECT_NEAR(quarter.g, 0.5, 1e-9);
+    EXPECT_NEAR(gradientPattern({-0.25, 0, 0}), 0.75, 1e-12) << "the ramp repeats below zero too";
+}
+
+TEST(Patterns, NoiseIsSmoothBoundedAndZeroOnTheLattice)
+{
+    EXPECT_EQ(gradientNoise({3, 4, 5}), 0.0);
+    const FractalNoise fractal;
+    for (double x = -3; x < 3; x += 0.173) {
+        const double v = fractal.sum({x, x * 0.7, 1.3});
+        EXPECT_LE(std::abs(v), 1.0);
+        EXPECT_NEAR(gradientNoise({x, 0.3, 0.6}), gradientNoise({x + 1e-6, 0.3, 0.6}), 1e-4);
+    }
+    EXPECT_NEAR(gradientNoise({0.3, 0.6, 0.9}), gradientNoise({256.3, -255.4, 512.9}), 1e-9) << "period 256";
+}
+
+} // namespace
+} // namespace vtl::engine

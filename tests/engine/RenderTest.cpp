@@ -1,1 +1,102 @@
+// Whole pictures: their size, their independence from the thread count,
+// and one look per texture type.
+#include "Renderer.h"
+#include "SampleMaterials.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
+
+namespace vtl::engine {
+namespace {
+
+constexpr intptr_t size(long long w, long long h) { return static_cast<intptr_t>(w + 65536 * h); }
+
+TEST(Picture, SizeRule)
+{
+    struct Case {
+        intptr_t target;
+        PictureSize expected;
+    };
+    const Case cases[] = {
+        {0, {128, 128}},
+        {size(200, 100), {200, 100}},
+        {size(1024, 1024), {1024, 1024}},
+        {size(2048, 1024), {1024, 512}},      // shrunk to fit, shape kept
+        {size(300, 0), {300, 300}},           // a missing side takes the other
+        {size(0, 90), {90, 90}},
+        {-1, {128, 128}},
+        {size(1, 1), {1, 1}},
+        {static_cast<intptr_t>(1) << 62, {1024, 1024}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(pictureSize(c.target), c.expected) << "target " << c.target;
+}
+
+TEST(Picture, SamePixelsWhateverTheThreadCount)
+{
+    auto marble = samples::referenceMarble();
+    marble.transparency = 0.3;
+    const RawRequest raw = marble.request("cube", size(97, 61));
+    const PreviewRequest request = prepareRequest(raw);
+    const Picture one = renderPreview(request, 1);
+    ASSERT_EQ(one.argb.size(), 97u * 61u);
+    for (int threads : {2, 3, 8, 64})
+        EXPECT_EQ(renderPreview(request, threads).argb, one.argb) << threads << " threads";
+}
+
+TEST(Picture, OpaqueAndShowsTheBackdropAboveTheObject)
+{
+    const Picture p = renderPreview(prepareRequest(samples::referenceMarble().request("sphere", 0)), 2);
+    for (uint32_t px : p.argb)
+        ASSERT_EQ(px >> 24, 0xFFu);
+    // The top rows are the soft gradient: light, grayish blue, no texture.
+    const uint32_t corner = p.argb[0];
+    EXPECT_GT((corner >> 16) & 0xFF, 150u);
+    EXPECT_LE((corner >> 16) & 0xFF, corner & 0xFF) << "the gradient leans to blue";
+}
+
+// Each texture type must draw its own picture: a type that fell through to
+// another's branch, or to the fallback, shows up here. (On the flat square
+// a checker and a solid checker are rightly the same picture.)
+TEST(Picture, EveryTextureTypeLooksDifferent)
+{
+    for (const char *scene : {"sphere", "cube"}) {
+        std::set<std::vector<uint32_t>> seen;
+        for (const auto &material : samples::sampleMaterials()) {
+            // The same colors and placement for every type, so that only the
+            // type can make a difference.
+            samples::SampleMaterial m;
+            m.type = material.type;
+            m.colors = {samples::rgb(200, 40, 40), samples::rgb(40, 200, 40), samples::rgb(40, 40, 200),
+                        samples::rgb(230, 230, 40), samples::rgb(240, 240, 240)};
+            const Picture p = renderPreview(prepareRequest(m.request(scene, size(48, 48))), 2);
+            EXPECT_TRUE(seen.insert(p.argb).second) << material.type << " on " << scene;
+        }
+    }
+}
+
+TEST(Picture, FinishAndLightChangeThePicture)
+{
+    const auto base = samples::referenceMarble();
+    const auto draw = [](const samples::SampleMaterial &m, double light = 1.5) {
+        RawRequest raw = m.request("sphere", size(48, 48));
+        raw.lightIntensity = light;
+        return renderPreview(prepareRequest(raw), 1).argb;
+    };
+    const auto reference = draw(base);
+    auto mirror = base;
+    mirror.reflected = 0.8;
+    auto glass = base;
+    glass.transparency = 0.7;
+    auto metal = base;
+    metal.metallic = -1;
+    metal.colors[4] = samples::rgb(255, 200, 0);
+    EXPECT_NE(draw(mirror), reference);
+    EXPECT_NE(draw(glass), reference);
+    EXPECT_NE(draw(metal), reference);
+    EXPECT_NE(draw(base, 3.0), reference);
+}
+
+} // namespace
+} // namespace vtl::engine
