@@ -58,6 +58,7 @@ MappingTransform::MappingTransform(const Mapping &mapping, const ObjectFrame &ob
     sin_ = std::sin(angle);
     if (m_.maintainAspect)
         m_.scale = {m_.scale.x, m_.scale.x, m_.scale.x};
+    inverseScale_ = Vec3{1, 1, 1} / m_.scale;
 }
 
 Vec3 MappingTransform::operator()(Vec3 p) const
@@ -69,7 +70,7 @@ Vec3 MappingTransform::operator()(Vec3 p) const
     st.x += m_.skew * st.y;
     if (m_.fit)
         return fitToObject(st);
-    return {st.x / m_.scale.x, st.y / m_.scale.y, st.z / m_.scale.z};
+    return st * inverseScale_;
 }
 
 // Stretches texture space so that the object fills one copy exactly.

@@ -53,6 +53,7 @@ private:
     ObjectFrame object_;
     Basis basis_;
     Vec3 origin_;
+    Vec3 inverseScale_;
     double cos_, sin_;
 };
 

@@ -160,12 +160,13 @@ private:
 // Each pixel is the mean of a 2 x 2 grid of samples.
 void renderRow(const SceneShader &shader, int width, int height, int row, uint32_t *out)
 {
+    const double toViewX = 2.0 / width, toViewY = 2.0 / height;
     for (int x = 0; x < width; ++x) {
         Color sum;
         for (int j = 0; j < 2; ++j)
             for (int i = 0; i < 2; ++i) {
                 const double sx = x + (i + 0.5) / 2, sy = row + (j + 0.5) / 2;
-                sum += shader.sample(2 * sx / width - 1, 1 - 2 * sy / height);
+                sum += shader.sample(sx * toViewX - 1, 1 - sy * toViewY);
             }
         out[x] = toArgb(sum * 0.25);
     }
