@@ -26,7 +26,8 @@ struct Date {
 // The failure every public member reports. The number is the component's own
 // error (0x80040000 plus an area code), or 0x800A0000 plus n for run-time
 // error n (9 index out of range, 13 type mismatch, 6 overflow, 62 input past
-// end of file, 380 invalid property value).
+// end of file, 340 control array element missing, 380 invalid property
+// value).
 class VANTOREL_EXPORT AutomationError : public std::runtime_error {
 public:
     AutomationError(int32_t number, QString source, QString description);
@@ -50,6 +51,7 @@ constexpr int Overflow = 6;
 constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
 constexpr int InputPastEndOfFile = 62;
+constexpr int ControlArrayElementMissing = 340;
 constexpr int InvalidPropertyValue = 380;
 } // namespace RuntimeError
 

@@ -15,6 +15,7 @@ QString runtimeDescription(int code)
     case RuntimeError::SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
     case RuntimeError::TypeMismatch: return QStringLiteral("Type mismatch");
     case RuntimeError::InputPastEndOfFile: return QStringLiteral("Input past end of file");
+    case RuntimeError::ControlArrayElementMissing: return QStringLiteral("Control array element does not exist");
     case RuntimeError::InvalidPropertyValue: return QStringLiteral("Invalid property value");
     default: return QStringLiteral("Application-defined or object-defined error");
     }

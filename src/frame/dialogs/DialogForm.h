@@ -1,0 +1,54 @@
+// The base of every form of the component: the QDialog that holds a dialog's
+// controls while it is loaded. See DialogHost.h for the lifecycle around it.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QAbstractButton;
+
+namespace vantorel {
+
+class DialogForm : public QDialog {
+    Q_OBJECT
+public:
+    // formName becomes the objectName (the dialog's class name), by which
+    // tests and tools find the form.
+    explicit DialogForm(const QString &formName);
+    ~DialogForm() override;
+
+    // Runs once per load, after the form has been translated: the place for
+    // texts built from strings, list filling and defaults.
+    virtual void onLoad() {}
+    // Runs when the user closes the window by its title bar (or anything
+    // calls close()), before the window hides; the dialog unloads after the
+    // modal run returns.
+    virtual void onTitleBarClose() {}
+
+    // The button that Escape presses; without one Escape does nothing, so a
+    // dialog never ends in a way its own buttons do not offer.
+    void setCancelButton(QAbstractButton *button);
+
+    // Whether the form has been on screen since it was loaded.
+    bool hasBeenShown() const { return m_shown; }
+
+Q_SIGNALS:
+    // The window lost activation; the remembered position is taken then.
+    void deactivated();
+    // The title-bar close was accepted.
+    void titleBarClosed();
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    QPointer<QAbstractButton> m_cancelButton;
+    bool m_shown = false;
+};
+
+} // namespace vantorel

@@ -1,0 +1,68 @@
+#include "frame/dialogs/PlaceDialog.h"
+
+#include "frame/Twips.h"
+#include "frame/Utilities.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <optional>
+
+namespace vantorel {
+
+namespace {
+
+// The rectangle of the reference window in screen pixels, right and bottom
+// exclusive as window systems report them.
+std::optional<QRect> referenceRectangle(QWidget *owner)
+{
+    if (owner) {
+        QWidget *window = owner->window();
+        return window->frameGeometry();
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    return screen->geometry();
+}
+
+QSize outerSize(QWidget *dialog)
+{
+    // A form built with layouts has no size of its own until it is polished.
+    if (!dialog->testAttribute(Qt::WA_Resized) && !dialog->isVisible())
+        dialog->adjustSize();
+    return dialog->frameGeometry().size();
+}
+
+} // namespace
+
+void placeDialog(QWidget *dialog, QWidget *owner, DialogPosition remembered)
+{
+    if (remembered.isSet()) {
+        dialog->move(Twips::toPixels(remembered.left, remembered.top));
+        return;
+    }
+    const std::optional<QRect> reference = referenceRectangle(owner);
+    if (!reference || reference->left() < 0 || reference->top() < 0)
+        return;
+
+    const double left = reference->left();
+    const double right = reference->left() + reference->width();
+    const double top = reference->top();
+    const double bottom = reference->top() + reference->height();
+    const int32_t cx = roundToInt32(Twips::perPixelX() * (left + right) / 2);
+    const int32_t cy = roundToInt32(Twips::perPixelY() * (top + bottom) / 2);
+
+    const QSize size = outerSize(dialog);
+    dialog->move(Twips::toPixels(cx - Twips::fromPixelsX(size.width()) / 2,
+                                 cy - Twips::fromPixelsY(size.height()) / 2));
+}
+
+DialogPosition currentPosition(const QWidget *dialog)
+{
+    const QPoint at = dialog->pos();
+    return {roundToInt32(Twips::fromPixelsX(at.x())), roundToInt32(Twips::fromPixelsY(at.y()))};
+}
+
+} // namespace vantorel

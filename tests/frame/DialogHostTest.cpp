@@ -1,0 +1,179 @@
+// The dialog lifecycle, through a small dialog built on it the way every
+// dialog of the component is.
+#include "frame/Twips.h"
+#include "frame/dialogs/Controls.h"
+#include "frame/dialogs/DialogHost.h"
+#include "testkit/ModalDriver.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vantorel;
+
+class ProbeForm;
+
+class ProbeDialog : public DialogHostOf<ProbeDialog, ProbeForm> {
+public:
+    ProbeDialog() : DialogHostOf(QStringLiteral("ProbeDialog")) {}
+    QString ShowForm(const QString &helpFile, QWidget *owner)
+    {
+        runModal(helpFile, owner);
+        return result;
+    }
+    QString result = QStringLiteral("none"); // survives unloading
+    int loads = 0;
+};
+
+class ProbeForm : public DialogForm {
+public:
+    explicit ProbeForm(ProbeDialog &dialog) : DialogForm(QStringLiteral("ProbeDialog")), m_dialog(dialog)
+    {
+        setFixedSize(Twips::sizeToPixels(3000, 1500));
+        auto *value = Controls::named(new QLineEdit(this), QStringLiteral("ValueBox"));
+        value->setText(QStringLiteral("default"));
+        auto *ok = Controls::named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKButton"));
+        auto *cancel = Controls::named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("CancelButton"));
+        Twips::setGeometry(value, 120, 120, 2000, 300);
+        Twips::setGeometry(ok, 120, 600, 1000, 375);
+        Twips::setGeometry(cancel, 1200, 600, 1000, 375);
+        setCancelButton(cancel);
+        connect(ok, &QPushButton::clicked, this, [this, value] {
+            m_dialog.result = value->text();
+            hide();
+        });
+        connect(cancel, &QPushButton::clicked, this, [this] {
+            m_dialog.result = QStringLiteral("cancel");
+            hide();
+        });
+    }
+    void onLoad() override { ++m_dialog.loads; }
+    void onTitleBarClose() override { m_dialog.result = QStringLiteral("closed"); }
+
+private:
+    ProbeDialog &m_dialog;
+};
+
+ProbeDialog &probe()
+{
+    ProbeDialog &dialog = ProbeDialog::instance();
+    dialog.unload();
+    dialog.setRememberedPosition({});
+    return dialog;
+}
+
+QLineEdit &valueBox(ProbeDialog &dialog) { return Controls::find<QLineEdit>(&dialog.form(), QStringLiteral("ValueBox")); }
+
+QPoint centredOnScreen(const QWidget &form)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return screen.center() + QPoint(1, 1) - QPoint(form.width() / 2, form.height() / 2);
+}
+
+TEST(DialogLifecycle, ControlsLiveWhileLoadedAndFieldsSurviveUnloading)
+{
+    ProbeDialog &dialog = probe();
+    const int loadsBefore = dialog.loads;
+    EXPECT_FALSE(dialog.isLoaded());
+
+    valueBox(dialog).setText(QStringLiteral("typed"));
+    EXPECT_TRUE(dialog.isLoaded());
+    EXPECT_EQ(dialog.loads, loadsBefore + 1) << "the first access loads the form";
+    EXPECT_EQ(valueBox(dialog).text(), QStringLiteral("typed")) << "a loaded form is not reloaded";
+
+    testkit::ModalDriver driver;
+    driver.on(QStringLiteral("ProbeDialog"), [](QWidget &w) { testkit::click(w, QStringLiteral("OKButton")); });
+    EXPECT_EQ(dialog.ShowForm(QStringLiteral("help.qch"), nullptr), QStringLiteral("typed"));
+    EXPECT_TRUE(dialog.isLoaded()) << "ending a run hides the form and keeps it";
+    EXPECT_EQ(dialog.helpFile(), QStringLiteral("help.qch"));
+
+    dialog.unload();
+    EXPECT_EQ(dialog.result, QStringLiteral("typed")) << "dialog fields survive unloading";
+    EXPECT_EQ(valueBox(dialog).text(), QStringLiteral("default")) << "controls start from their defaults again";
+    EXPECT_EQ(dialog.loads, loadsBefore + 2);
+}
+
+TEST(DialogLifecycle, TitleBarCloseAndEscapeEndTheRunTheirOwnWay)
+{
+    ProbeDialog &dialog = probe();
+    valueBox(dialog).setText(QStringLiteral("typed"));
+
+    testkit::ModalDriver driver;
+    driver.on(QStringLiteral("ProbeDialog"), [](QWidget &w) { testkit::pressKey(w, QString(), Qt::Key_Escape); });
+    EXPECT_EQ(dialog.ShowForm(QString(), nullptr), QStringLiteral("cancel")) << "Escape presses the cancel button";
+    EXPECT_TRUE(dialog.isLoaded());
+
+    driver.on(QStringLiteral("ProbeDialog"), [](QWidget &w) { testkit::closeByTitleBar(w); });
+    EXPECT_EQ(dialog.ShowForm(QString(), nullptr), QStringLiteral("closed"));
+    EXPECT_FALSE(dialog.isLoaded()) << "a title-bar close unloads the dialog";
+    EXPECT_EQ(valueBox(dialog).text(), QStringLiteral("default"));
+}
+
+TEST(DialogLifecycle, UnloadAskedForDuringTheRunEndsItAndUnloads)
+{
+    ProbeDialog &dialog = probe();
+    testkit::ModalDriver driver;
+    driver.on(QStringLiteral("ProbeDialog"), [&dialog](QWidget &) { dialog.unload(); });
+    dialog.ShowForm(QString(), nullptr);
+    EXPECT_FALSE(dialog.isLoaded());
+}
+
+TEST(DialogLifecycle, ReopensWhereTheUserLeftItAndCentredWhenLeftInTheCorner)
+{
+    ProbeDialog &dialog = probe();
+    const QPoint moved(240, 150);
+    testkit::ModalDriver driver;
+    driver.on(QStringLiteral("ProbeDialog"), [&](QWidget &w) {
+        EXPECT_EQ(w.pos(), centredOnScreen(w)) << "the first run opens centred on the desktop";
+        w.move(moved);
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    dialog.ShowForm(QString(), nullptr);
+    EXPECT_EQ(dialog.rememberedPosition(), (DialogPosition{3600, 2250}));
+
+    driver.on(QStringLiteral("ProbeDialog"), [&](QWidget &w) {
+        EXPECT_EQ(w.pos(), moved) << "a second run without unloading reopens where the first ended";
+        w.move(0, 0);
+        testkit::closeByTitleBar(w);
+    });
+    dialog.ShowForm(QString(), nullptr);
+    EXPECT_EQ(dialog.rememberedPosition(), DialogPosition{}) << "the position is stored on unload";
+
+    driver.on(QStringLiteral("ProbeDialog"), [&](QWidget &w) {
+        EXPECT_EQ(w.pos(), centredOnScreen(w)) << "a dialog closed at (0, 0) reopens centred";
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    dialog.ShowForm(QString(), nullptr);
+}
+
+TEST(DialogLifecycle, AFormUnloadedUnseenKeepsTheRememberedPosition)
+{
+    ProbeDialog &dialog = probe();
+    dialog.setRememberedPosition({1500, 1500});
+    dialog.load();
+    dialog.unload();
+    EXPECT_EQ(dialog.rememberedPosition(), (DialogPosition{1500, 1500}));
+}
+
+TEST(DialogControls, ArrayElementsAreFoundByIndexAndAMissingOneIsTheCallersError)
+{
+    QWidget form;
+    form.setObjectName(QStringLiteral("Form"));
+    Controls::named(new QPushButton(&form), Controls::arrayName(QStringLiteral("ColorBtn"), 128));
+    EXPECT_EQ(Controls::element<QPushButton>(&form, QStringLiteral("ColorBtn"), 128, QString()).objectName(),
+              QStringLiteral("ColorBtn_128"));
+    try {
+        Controls::element<QPushButton>(&form, QStringLiteral("ColorBtn"), 256, QStringLiteral("ColorSelection!setColor"));
+        ADD_FAILURE() << "no error for a missing element";
+    } catch (const AutomationError &e) {
+        EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x800A0000u + 340);
+        EXPECT_EQ(e.source(), QStringLiteral("ColorSelection!setColor"));
+    }
+}
+
+} // namespace
