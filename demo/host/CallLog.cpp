@@ -1,0 +1,39 @@
+#include "CallLog.h"
+
+#include <vantorel/Object.h>
+
+#include <exception>
+
+namespace demo {
+
+namespace {
+
+QString resultCode(int32_t number)
+{
+    return QStringLiteral("0x") + QString::number(static_cast<uint32_t>(number), 16).rightJustified(8, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+bool CallLog::call(const QString &call, const std::function<QString()> &body)
+{
+    try {
+        const QString values = body();
+        Q_EMIT lineAdded(QStringLiteral("%1 → %2%3")
+                             .arg(call, resultCode(0), values.isEmpty() ? QString() : QStringLiteral("  ") + values));
+        return true;
+    } catch (const vantorel::AutomationError &e) {
+        Q_EMIT lineAdded(QStringLiteral("%1 → %2  %3: %4").arg(call, resultCode(e.number()), e.source(), e.description()));
+    } catch (const std::exception &e) {
+        Q_EMIT lineAdded(QStringLiteral("%1 → failed: %2").arg(call, QString::fromLocal8Bit(e.what())));
+    }
+    return false;
+}
+
+void CallLog::note(const QString &text) { Q_EMIT lineAdded(QStringLiteral("   ") + text); }
+
+QString CallLog::quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+QString CallLog::yesNo(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+} // namespace demo

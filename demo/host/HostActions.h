@@ -1,0 +1,25 @@
+// The demo's render commands, one table for the toolbar, the Component menu
+// and the tour: what the command is called, the window it opens (its
+// screenshot in the tour is named after it) and what it does.
+#pragma once
+
+#include "HostSession.h"
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace demo {
+
+struct HostAction {
+    QString text;       // menu and toolbar text
+    QString toolTip;    // what a host does in this command
+    QString windowName; // objectName of the window it opens; the tour's file name
+    // Runs the command on the drawing's entity; true when the drawing changed.
+    std::function<bool(HostSession &, Drawing &, std::size_t entity, QWidget *window)> run;
+};
+
+const std::vector<HostAction> &hostActions();
+
+} // namespace demo

@@ -1,0 +1,54 @@
+// The demo host's window: a drawing, the render commands that hand it to the
+// component, and the log of every call.
+#pragma once
+
+#include "CallLog.h"
+#include "HostActions.h"
+#include "HostSession.h"
+
+#include "document/Drawing.h"
+
+#include <QMainWindow>
+
+class QPlainTextEdit;
+
+namespace demo {
+
+class DrawingView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+
+    const Drawing &drawing() const { return m_drawing; }
+    // Opens the drawing at path; on failure tells the user and keeps the
+    // drawing that is open. True when it was opened.
+    bool openFile(const QString &path);
+    // Runs one of hostActions() on the current entity.
+    void run(const HostAction &action);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void open();
+    bool save();
+    bool saveAs();
+    bool saveTo(const QString &path);
+    // Asks whether to save unsaved changes; false when the user cancels.
+    bool confirmDiscard();
+    void setDrawing(Drawing drawing, const QString &path);
+    void updateTitle();
+    void appendLog(const QString &line);
+
+    Drawing m_drawing;
+    QString m_path; // empty for the built-in sample
+    CallLog m_log;
+    HostSession m_session{m_log};
+    DrawingView *m_view;
+    QPlainTextEdit *m_logPane;
+};
+
+} // namespace demo

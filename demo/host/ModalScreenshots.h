@@ -1,0 +1,43 @@
+// Answers the modal windows a tour opens, so that a tour never waits for a
+// user: each window that appears is given time to lay itself out, saved as
+// a PNG and closed the way a user would close it (its Done, Cancel or OK
+// button, else Escape). A window that refuses to close is hidden, which ends
+// its modal run.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class QWidget;
+
+namespace demo {
+
+class ModalScreenshots : public QObject {
+    Q_OBJECT
+public:
+    explicit ModalScreenshots(QObject *parent = nullptr);
+
+    // Saves the next modal window that appears into path.
+    void expect(const QString &path);
+    // The path of the window saved since expect(), empty when none appeared.
+    QString takeSaved();
+    // Problems met so far (windows nobody expected, failed saves, windows
+    // that would not close), one sentence each.
+    const QStringList &problems() const { return m_problems; }
+
+private:
+    void poll();
+    void capture(QWidget *window);
+    void close(QWidget *window);
+
+    QTimer m_poll;
+    QString m_expected;
+    QString m_saved;
+    QPointer<QWidget> m_handled; // the window being closed
+    int m_closing = 0;           // counts close attempts, so a late check skips a reopened window
+    QStringList m_problems;
+};
+
+} // namespace demo

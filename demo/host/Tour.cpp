@@ -1,0 +1,73 @@
+#include "Tour.h"
+
+#include "HostActions.h"
+#include "MainWindow.h"
+#include "ModalScreenshots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace demo {
+
+namespace {
+
+void print(FILE *stream, const QString &line) { std::fprintf(stream, "%s\n", qPrintable(line)); }
+
+int tourSteps(const QDir &folder)
+{
+    MainWindow window;
+    window.show();
+    ModalScreenshots screenshots;
+    int failures = 0;
+
+    for (const HostAction &action : hostActions()) {
+        screenshots.expect(folder.filePath(action.windowName + QStringLiteral(".png")));
+        window.run(action);
+        const QString saved = screenshots.takeSaved();
+        if (saved.isEmpty())
+            print(stderr, QStringLiteral("skipped %1: not available in this build (see the log)").arg(action.windowName));
+        else
+            print(stdout, saved);
+    }
+    screenshots.expect(QString());
+
+    // The main window last, so its log shows the calls the tour made.
+    QApplication::processEvents();
+    const QString main = folder.filePath(QStringLiteral("vantorel-demo.png"));
+    if (window.grab().save(main)) {
+        print(stdout, main);
+    } else {
+        print(stderr, QStringLiteral("cannot write %1").arg(main));
+        ++failures;
+    }
+    for (const QString &problem : screenshots.problems())
+        print(stderr, problem);
+    failures += static_cast<int>(screenshots.problems().size());
+    window.setWindowModified(false);
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int runTour(const QString &directory)
+{
+    if (!QDir().mkpath(directory)) {
+        print(stderr, QStringLiteral("cannot create %1").arg(directory));
+        return 1;
+    }
+    const QDir folder(QDir(directory).absolutePath());
+    int status = 1;
+    // The dialogs run their own modal loops, so the tour runs inside the
+    // application's event loop like a user's clicks would.
+    QTimer::singleShot(0, [&] {
+        status = tourSteps(folder);
+        QApplication::quit();
+    });
+    QApplication::exec();
+    return status;
+}
+
+} // namespace demo
