@@ -23,9 +23,15 @@ bool CallLog::call(const QString &call, const std::function<QString()> &body)
                              .arg(call, resultCode(0), values.isEmpty() ? QString() : QStringLiteral("  ") + values));
         return true;
     } catch (const vantorel::AutomationError &e) {
-        Q_EMIT lineAdded(QStringLiteral("%1 → %2  %3: %4").arg(call, resultCode(e.number()), e.source(), e.description()));
+        const QString error = QStringLiteral("%1: %2").arg(e.source(), e.description());
+        if (m_firstError.isEmpty())
+            m_firstError = error;
+        Q_EMIT lineAdded(QStringLiteral("%1 → %2  %3").arg(call, resultCode(e.number()), error));
     } catch (const std::exception &e) {
-        Q_EMIT lineAdded(QStringLiteral("%1 → failed: %2").arg(call, QString::fromLocal8Bit(e.what())));
+        const QString error = QString::fromLocal8Bit(e.what());
+        if (m_firstError.isEmpty())
+            m_firstError = error;
+        Q_EMIT lineAdded(QStringLiteral("%1 → failed: %2").arg(call, error));
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace demo {
 
@@ -23,12 +24,19 @@ public:
     // Records a line that is not a call (what the demo did with the results).
     void note(const QString &text);
 
+    // The error of the first call that failed since the last take, as
+    // "source: description"; empty when every call succeeded.
+    QString takeFirstError() { return std::exchange(m_firstError, QString()); }
+
     // Quoting helpers for the log lines.
     static QString quoted(const QString &text);
     static QString yesNo(bool value);
 
 Q_SIGNALS:
     void lineAdded(const QString &line);
+
+private:
+    QString m_firstError;
 };
 
 } // namespace demo

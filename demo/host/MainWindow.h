@@ -22,6 +22,7 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
 
     const Drawing &drawing() const { return m_drawing; }
+    CallLog &log() { return m_log; }
     // Opens the drawing at path; on failure tells the user and keeps the
     // drawing that is open. True when it was opened.
     bool openFile(const QString &path);

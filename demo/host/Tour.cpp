@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <cstdio>
@@ -16,6 +17,17 @@ namespace {
 
 void print(FILE *stream, const QString &line) { std::fprintf(stream, "%s\n", qPrintable(line)); }
 
+// The offscreen platform warns about window features it lacks; those
+// warnings say nothing about the tour and would bury its output.
+void quietPlatformWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    if (type != QtDebugMsg)
+        print(stderr, message);
+}
+
 int tourSteps(const QDir &folder)
 {
     MainWindow window;
@@ -25,10 +37,11 @@ int tourSteps(const QDir &folder)
 
     for (const HostAction &action : hostActions()) {
         screenshots.expect(folder.filePath(action.windowName + QStringLiteral(".png")));
+        window.log().takeFirstError();
         window.run(action);
         const QString saved = screenshots.takeSaved();
         if (saved.isEmpty())
-            print(stderr, QStringLiteral("skipped %1: not available in this build (see the log)").arg(action.windowName));
+            print(stderr, QStringLiteral("skipped %1: %2").arg(action.windowName, window.log().takeFirstError()));
         else
             print(stdout, saved);
     }
@@ -52,6 +65,13 @@ int tourSteps(const QDir &folder)
 
 } // namespace
 
+void prepareTour()
+{
+    // Screenshots look the same on every machine: no display, one style.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietPlatformWarnings);
+}
+
 int runTour(const QString &directory)
 {
     if (!QDir().mkpath(directory)) {
@@ -59,6 +79,7 @@ int runTour(const QString &directory)
         return 1;
     }
     const QDir folder(QDir(directory).absolutePath());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     int status = 1;
     // The dialogs run their own modal loops, so the tour runs inside the
     // application's event loop like a user's clicks would.

@@ -7,6 +7,8 @@
 
 namespace demo {
 
+// Sets up the offscreen platform; call before the QApplication is made.
+void prepareTour();
 // Runs the tour; the exit status: 0 when every window was saved, 1 otherwise.
 int runTour(const QString &directory);
 

@@ -6,7 +6,6 @@
 #include "Tour.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <cstdlib>
 #include <cstring>
@@ -30,8 +29,7 @@ int main(int argc, char **argv)
         return demo::printUsage();
 
     if (tour) {
-        // Screenshots look the same on every machine: no display, one style.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        demo::prepareTour();
     } else if (!hasDisplay()) {
         std::fprintf(stderr, "vantorel-demo: no display (DISPLAY or WAYLAND_DISPLAY); "
                              "run \"vantorel-demo --tour DIR\" for screenshots instead.\n");
@@ -39,10 +37,8 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantorel-demo"));
-    if (tour) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (tour)
         return demo::runTour(QString::fromLocal8Bit(argv[2]));
-    }
     demo::MainWindow window;
     window.show();
     return QApplication::exec();

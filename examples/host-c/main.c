@@ -1,0 +1,111 @@
+/* A host written in C, using only vantorel.h: objects are created by
+ * ProgID and their members called by dispatch id, with arguments in
+ * variants. Every call returns a result code; 0 is success. */
+#include <vantorel/vantorel.h>
+
+#include <stdio.h>
+#include <string.h>
+
+static vtl_variant r8(double x)
+{
+    vtl_variant v;
+    vtl_variant_init(&v);
+    v.type = VTL_R8;
+    v.v.r8 = x;
+    return v;
+}
+
+static vtl_variant i4(int32_t x)
+{
+    vtl_variant v;
+    vtl_variant_init(&v);
+    v.type = VTL_I4;
+    v.v.i4 = x;
+    return v;
+}
+
+/* Calls the member called name; prints the result code when it fails. */
+static int32_t call(vtl_object *obj, const char *name, vtl_variant *args, int32_t count, vtl_variant *result)
+{
+    int32_t dispid = 0;
+    vtl_error error;
+    int32_t hr = vtl_get_dispid(obj, name, &dispid);
+    memset(&error, 0, sizeof error);
+    if (hr == VTL_OK)
+        hr = vtl_invoke(obj, dispid, VTL_METHOD, args, count, result, &error);
+    if (hr == VTL_E_EXCEPTION)
+        printf("%s: 0x%08X from %s: %s\n", name, (unsigned)error.number, error.source, error.description);
+    else if (hr != VTL_OK)
+        printf("%s: result 0x%08X\n", name, (unsigned)hr);
+    return hr;
+}
+
+static void addLight(vtl_object *lighting, const char *name, int32_t type, int32_t color, double intensity,
+                     double azimuth, double distance, double elevation)
+{
+    vtl_variant args[10], result;
+    args[0].type = VTL_STR;
+    args[0].v.str = strdup(name);
+    args[1] = i4(type);
+    args[2] = i4(2); /* WorldCoord */
+    args[3] = i4(color);
+    args[4] = r8(intensity);
+    args[5] = r8(azimuth);
+    args[6] = r8(distance);
+    args[7] = r8(elevation);
+    args[8] = r8(0);
+    args[9] = r8(46194.5); /* 2026-06-21 12:00 */
+    args[9].type = VTL_DATE;
+    vtl_variant_init(&result);
+    call(lighting, "AddLight", args, 10, &result);
+    vtl_variant_clear(&args[0]);
+    vtl_variant_clear(&result); /* the new Light; this host does not keep it */
+}
+
+int main(void)
+{
+    vtl_object *lighting = NULL;
+    vtl_variant count, args[6];
+    int32_t i;
+
+    if (vtl_create("Vantorelv52.Lighting", &lighting) != VTL_OK) {
+        fprintf(stderr, "cannot create Vantorelv52.Lighting\n");
+        return 1;
+    }
+    addLight(lighting, "Ambient", 1, 0xFFFFFF, 10, 0, 0, 0);
+    addLight(lighting, "Sun", 2, 255 + 256 * 255 + 65536 * 235, 80, 180, 1e8, 60);
+
+    vtl_variant_init(&count);
+    call(lighting, "getNLights", NULL, 0, &count);
+    printf("%d lights\n", count.v.i4);
+    for (i = 1; i <= count.v.i4; ++i) {
+        vtl_variant idx = i4(i), name;
+        vtl_variant_init(&name);
+        if (call(lighting, "getLightName", &idx, 1, &name) == VTL_OK)
+            printf("  %d. %s\n", i, name.v.str);
+        vtl_variant_clear(&name);
+    }
+
+    /* Azimuth and Elevation are passed by reference: written back into args. */
+    args[0] = r8(40.7128);
+    args[1] = r8(-74.006);
+    args[2] = r8(-5);
+    args[3] = r8(46194.5);
+    args[3].type = VTL_DATE;
+    args[4] = r8(0);
+    args[5] = r8(0);
+    if (call(lighting, "calculateSunPosition", args, 6, NULL) == VTL_OK)
+        printf("sun over New York at noon: azimuth %.2f, elevation %.2f\n", args[4].v.r8, args[5].v.r8);
+
+    {
+        /* An index past the end: the component's own error number. */
+        vtl_variant idx = i4(3), light;
+        vtl_variant_init(&light);
+        call(lighting, "getLight", &idx, 1, &light);
+        vtl_variant_clear(&light);
+    }
+
+    vtl_release(lighting);
+    printf("DllCanUnloadNow: %d\n", DllCanUnloadNow());
+    return 0;
+}
