@@ -1,8 +1,75 @@
 #include "frame/strings/Strings.h"
 
+#include "frame/ComponentFolder.h"
+#include "frame/strings/clsResource.h"
+
+#include <limits>
+#include <memory>
+
 namespace vantorel {
 
-QString getString(int, const QString &fallback, int) { return fallback; }
-void translateForm(QWidget *) {}
+namespace {
+
+const QString LibraryFileName = QStringLiteral("VantorelStrings.qm");
+
+// The open translation and the named texts: one copy per thread, kept until
+// the component unloads.
+struct ThreadStrings {
+    clsResource library;
+    StringTable table;
+};
+
+thread_local std::unique_ptr<ThreadStrings> threadStrings;
+
+void openStringLibrary(ThreadStrings &state)
+{
+    // Only the component folder: a translation elsewhere on the system never
+    // changes the component's texts.
+    state.library.openLibrary(componentPath(QString(), LibraryFileName));
+}
+
+ThreadStrings &stringState()
+{
+    if (!threadStrings) {
+        threadStrings = std::make_unique<ThreadStrings>();
+        openStringLibrary(*threadStrings);
+        loadStringTable();
+    }
+    return *threadStrings;
+}
+
+} // namespace
+
+QString getString(int id, const QString &fallback, int maxLength)
+{
+    // IDs are 16-bit: one beyond cannot be in the library.
+    if (id < 1 || id > std::numeric_limits<int16_t>::max())
+        return fallback;
+    return stringState().library.getString(static_cast<int16_t>(id), fallback, maxLength);
+}
+
+QString uiString(int id)
+{
+    const StringRow *row = findStringRow(id);
+    return getString(id, row ? QString::fromUtf8(row->english) : QString());
+}
+
+const StringTable &strings() { return stringState().table; }
+
+void loadStringTable()
+{
+    ThreadStrings &state = stringState();
+    for (const StringRow &row : stringRows())
+        if (row.variable)
+            state.table.*row.variable = state.library.getString(static_cast<int16_t>(row.id),
+                                                                QString::fromUtf8(row.english), 256);
+}
+
+void reopenStringLibrary()
+{
+    ThreadStrings &state = stringState();
+    openStringLibrary(state);
+    loadStringTable();
+}
 
 } // namespace vantorel
