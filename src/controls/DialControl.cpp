@@ -1,0 +1,291 @@
+#include "controls/DialControl.h"
+
+#include "frame/Twips.h"
+#include "frame/Utilities.h"
+
+#include <vantorel/Object.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace vantorel {
+
+namespace {
+
+std::optional<double> settingAsDouble(const QVariant &value)
+{
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    return ok ? std::optional(d) : std::nullopt;
+}
+
+// Colors are stored either as the unsigned value or as its signed 32-bit
+// form (0x8000000F as -2147483633); both read as the same color.
+std::optional<OleColor> settingAsColor(const QVariant &value)
+{
+    bool ok = false;
+    const qlonglong n = value.toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
+    return static_cast<OleColor>(n);
+}
+
+std::optional<int32_t> settingAsLong(const QVariant &value)
+{
+    bool ok = false;
+    const qlonglong n = value.toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(n);
+}
+
+// Reads one setting through its setter. A setting that is not of its kind,
+// or whose setter fails, is passed over so the others are still read.
+template <typename Convert, typename Apply>
+void readSetting(const PropertyBag &bag, const QString &key, const QVariant &fallback, Convert convert,
+                 Apply apply)
+{
+    try {
+        if (const auto value = convert(bag.read(key, fallback)))
+            apply(*value);
+    } catch (const AutomationError &) {
+    }
+}
+
+QPen pixelPen(const QColor &color, int width)
+{
+    QPen pen(color, width);
+    pen.setCosmetic(true); // the width stays in pixels under the twips transform
+    return pen;
+}
+
+} // namespace
+
+DialControl::DialControl(const Design &design, QWidget *parent)
+    : QWidget(parent)
+    , m_caption(new QLabel(design.caption, this))
+    , m_readout(new QLineEdit(this))
+    , m_scrollBar(new QScrollBar(design.orientation, this))
+    , m_readoutFallback(design.readoutFallback)
+    , m_designedCaptionWidth(design.captionWidth)
+    , m_defaultCaption(design.caption)
+    , m_defaultFormatString(design.formatString)
+    , m_formatString(design.formatString)
+{
+    m_caption->setObjectName(QString::fromLatin1(design.captionName));
+    m_readout->setObjectName(QString::fromLatin1(design.readoutName));
+    m_scrollBar->setObjectName(QStringLiteral("ScrollBar"));
+    m_caption->setAutoFillBackground(true);
+
+    m_scrollBar->setRange(0, design.scrollMaximum);
+    m_scrollBar->setSingleStep(dial::ScrollSmallChange);
+    m_scrollBar->setPageStep(dial::ScrollLargeChange);
+    // Only where the thumb is let go counts, not the positions it passes.
+    m_scrollBar->setTracking(false);
+    // The bar takes the keyboard like the other inputs. Qt's scroll bars
+    // invert their keys so that the vertical one runs the natural way; the
+    // horizontal one must not, or the right arrow would turn the dial left.
+    m_scrollBar->setFocusPolicy(Qt::StrongFocus);
+    m_scrollBar->setInvertedControls(design.orientation == Qt::Vertical);
+
+    connect(m_readout, &QLineEdit::textChanged, this, &DialControl::readoutEdited);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, &DialControl::scrollBarChanged);
+
+    applyForeColor();
+    applyBackColor();
+}
+
+QString DialControl::Caption() const { return m_caption->text(); }
+
+void DialControl::setCaption(const QString &caption)
+{
+    m_caption->setText(caption);
+    layoutChildren();
+    update();
+    markSettingChanged();
+}
+
+void DialControl::setFormatString(const QString &format)
+{
+    m_formatString = format;
+    markSettingChanged();
+}
+
+void DialControl::setValue(double value)
+{
+    m_value = value;
+    {
+        const QScopedValueRollback updating(m_updating, true);
+        m_readout->setText(dial::readoutText(value));
+        m_scrollBar->setValue(scrollPositionOf(value));
+        update();
+        Q_EMIT Change(value);
+    }
+    markSettingChanged();
+}
+
+void DialControl::setPointerColor(OleColor color)
+{
+    m_pointerColor = color;
+    update();
+    markSettingChanged();
+}
+
+void DialControl::setForeColor(OleColor color)
+{
+    m_foreColor = color;
+    applyForeColor();
+    update();
+    markSettingChanged();
+}
+
+void DialControl::setBackColor(OleColor color)
+{
+    m_backColor = color;
+    applyBackColor();
+    update();
+    markSettingChanged();
+}
+
+void DialControl::setPointerWidth(int32_t width)
+{
+    m_pointerWidth = width;
+    update();
+    markSettingChanged();
+}
+
+void DialControl::readProperties(const PropertyBag &bag)
+{
+    readSetting(bag, QStringLiteral("Value"), 0.0, settingAsDouble, [this](double v) { setValue(v); });
+    readSetting(bag, QStringLiteral("PointerColor"), oleColor(0, 0, 255), settingAsColor,
+                [this](OleColor c) { setPointerColor(c); });
+    readSetting(bag, QStringLiteral("ForeColor"), oleColor(0, 0, 0), settingAsColor,
+                [this](OleColor c) { setForeColor(c); });
+    readSetting(bag, QStringLiteral("BackColor"), SystemButtonFace, settingAsColor,
+                [this](OleColor c) { setBackColor(c); });
+    readSetting(bag, QStringLiteral("PointerWidth"), 4, settingAsLong, [this](int32_t w) { setPointerWidth(w); });
+    readSetting(
+        bag, QStringLiteral("Caption"), defaultCaption(), [](const QVariant &v) { return std::optional(v.toString()); },
+        [this](const QString &c) { setCaption(c); });
+    readOwnProperties(bag);
+    readSetting(
+        bag, QStringLiteral("FormatString"), defaultFormatString(),
+        [](const QVariant &v) { return std::optional(v.toString()); },
+        [this](const QString &f) { setFormatString(f); });
+}
+
+void DialControl::writeProperties(PropertyBag &bag) const
+{
+    bag.write(QStringLiteral("Value"), m_value);
+    bag.write(QStringLiteral("PointerColor"), m_pointerColor);
+    bag.write(QStringLiteral("ForeColor"), m_foreColor);
+    bag.write(QStringLiteral("BackColor"), m_backColor);
+    bag.write(QStringLiteral("PointerWidth"), m_pointerWidth);
+    bag.write(QStringLiteral("Caption"), Caption());
+    writeOwnProperties(bag);
+    bag.write(QStringLiteral("FormatString"), m_formatString);
+}
+
+QColor DialControl::foreground() const { return toQColor(m_foreColor, palette()); }
+
+QPen DialControl::outlinePen() const { return pixelPen(foreground(), 1); }
+
+QPen DialControl::pointerPen() const { return pixelPen(toQColor(m_pointerColor, palette()), m_pointerWidth); }
+
+void DialControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(m_backColor, palette()));
+    const dial::DialLayout layout = dialLayout();
+    if (!(layout.radius > 0))
+        return; // too small a control has no room for a dial
+    painter.scale(1 / Twips::perPixelX(), 1 / Twips::perPixelY());
+    paintDial(painter, layout);
+}
+
+void DialControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutChildren();
+}
+
+void DialControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Releases over the caption reach us too; only the dial's own surface counts.
+    const QPointF pixels = event->position();
+    if (childAt(pixels.toPoint()))
+        return;
+    const dial::DialLayout layout = dialLayout();
+    setValue(angleAt(QPointF(Twips::fromPixelsX(pixels.x()), Twips::fromPixelsY(pixels.y())), layout));
+}
+
+QSizeF DialControl::sizeInTwips() const
+{
+    return QSizeF(Twips::fromPixelsX(width()), Twips::fromPixelsY(height()));
+}
+
+double DialControl::captionWidth() const
+{
+    return std::max(m_designedCaptionWidth, Twips::fromPixelsX(m_caption->sizeHint().width()));
+}
+
+void DialControl::layoutChildren()
+{
+    const dial::DialLayout layout = dialLayout();
+    const auto place = [](QWidget *child, const QRectF &r) {
+        Twips::setGeometry(child, r.left(), r.top(), r.width(), r.height());
+    };
+    place(m_caption, layout.caption);
+    place(m_readout, layout.readout);
+    place(m_scrollBar, layout.scrollBar);
+}
+
+void DialControl::applyForeColor()
+{
+    const QColor color = foreground();
+    QPalette readoutPalette = m_readout->palette();
+    readoutPalette.setColor(QPalette::Text, color);
+    m_readout->setPalette(readoutPalette);
+    QPalette captionPalette = m_caption->palette();
+    captionPalette.setColor(QPalette::WindowText, color);
+    m_caption->setPalette(captionPalette);
+}
+
+void DialControl::applyBackColor()
+{
+    QPalette captionPalette = m_caption->palette();
+    captionPalette.setColor(QPalette::Window, toQColor(m_backColor, palette()));
+    m_caption->setPalette(captionPalette);
+}
+
+void DialControl::readoutEdited(const QString &text)
+{
+    if (m_updating)
+        return;
+    const QScopedValueRollback updating(m_updating, true);
+    m_value = parseNumber(text, m_readoutFallback);
+    m_scrollBar->setValue(scrollPositionOf(m_value));
+    update();
+    Q_EMIT Change(m_value);
+}
+
+void DialControl::scrollBarChanged(int position)
+{
+    if (m_updating)
+        return;
+    const QScopedValueRollback updating(m_updating, true);
+    m_value = valueOfScrollPosition(position);
+    m_readout->setText(dial::readoutText(m_value));
+    update();
+    Q_EMIT Change(m_value);
+}
+
+} // namespace vantorel

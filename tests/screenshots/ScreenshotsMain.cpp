@@ -1,0 +1,62 @@
+// Takes every registered screenshot into the folder named by the first
+// argument: offscreen, Fusion, 96 dpi, and private settings folders so the
+// pictures never depend on who takes them.
+#include "screenshots/Screenshots.h"
+
+#include "frame/ComponentFolder.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QWidget>
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace screenshots {
+
+namespace {
+
+std::vector<std::pair<const char *, Shot>> &registry()
+{
+    static std::vector<std::pair<const char *, Shot>> shots;
+    return shots;
+}
+
+} // namespace
+
+Registration::Registration(const char *name, Shot shot) { registry().emplace_back(name, shot); }
+
+void save(QWidget &widget, const QDir &folder, const QString &fileName)
+{
+    widget.ensurePolished();
+    if (!widget.grab().save(folder.filePath(fileName)))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(folder.filePath(fileName)));
+}
+
+} // namespace screenshots
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, home.path().toLocal8Bit());
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication app(argc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    folder.mkpath(QStringLiteral("."));
+    for (const auto &[name, shot] : screenshots::registry()) {
+        std::printf("%s\n", name);
+        shot(folder);
+    }
+    return 0;
+}
