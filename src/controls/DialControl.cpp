@@ -29,13 +29,13 @@ std::optional<double> settingAsDouble(const QVariant &value)
 
 // Colors are stored either as the unsigned value or as its signed 32-bit
 // form (0x8000000F as -2147483633); both read as the same color.
-std::optional<OleColor> settingAsColor(const QVariant &value)
+std::optional<int32_t> settingAsColor(const QVariant &value)
 {
     bool ok = false;
     const qlonglong n = value.toLongLong(&ok);
     if (!ok || n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<uint32_t>::max())
         return std::nullopt;
-    return static_cast<OleColor>(n);
+    return static_cast<int32_t>(static_cast<uint32_t>(n));
 }
 
 std::optional<int32_t> settingAsLong(const QVariant &value)
@@ -132,14 +132,14 @@ void DialControl::setValue(double value)
     markSettingChanged();
 }
 
-void DialControl::setPointerColor(OleColor color)
+void DialControl::setPointerColor(int32_t color)
 {
     m_pointerColor = color;
     update();
     markSettingChanged();
 }
 
-void DialControl::setForeColor(OleColor color)
+void DialControl::setForeColor(int32_t color)
 {
     m_foreColor = color;
     applyForeColor();
@@ -147,7 +147,7 @@ void DialControl::setForeColor(OleColor color)
     markSettingChanged();
 }
 
-void DialControl::setBackColor(OleColor color)
+void DialControl::setBackColor(int32_t color)
 {
     m_backColor = color;
     applyBackColor();
@@ -165,12 +165,12 @@ void DialControl::setPointerWidth(int32_t width)
 void DialControl::readProperties(const PropertyBag &bag)
 {
     readSetting(bag, QStringLiteral("Value"), 0.0, settingAsDouble, [this](double v) { setValue(v); });
-    readSetting(bag, QStringLiteral("PointerColor"), oleColor(0, 0, 255), settingAsColor,
-                [this](OleColor c) { setPointerColor(c); });
-    readSetting(bag, QStringLiteral("ForeColor"), oleColor(0, 0, 0), settingAsColor,
-                [this](OleColor c) { setForeColor(c); });
-    readSetting(bag, QStringLiteral("BackColor"), SystemButtonFace, settingAsColor,
-                [this](OleColor c) { setBackColor(c); });
+    readSetting(bag, QStringLiteral("PointerColor"), ColorValue::rgb(0, 0, 255), settingAsColor,
+                [this](int32_t c) { setPointerColor(c); });
+    readSetting(bag, QStringLiteral("ForeColor"), ColorValue::rgb(0, 0, 0), settingAsColor,
+                [this](int32_t c) { setForeColor(c); });
+    readSetting(bag, QStringLiteral("BackColor"), ColorValue::system(ColorValue::ButtonFace), settingAsColor,
+                [this](int32_t c) { setBackColor(c); });
     readSetting(bag, QStringLiteral("PointerWidth"), 4, settingAsLong, [this](int32_t w) { setPointerWidth(w); });
     readSetting(
         bag, QStringLiteral("Caption"), defaultCaption(), [](const QVariant &v) { return std::optional(v.toString()); },
@@ -194,16 +194,16 @@ void DialControl::writeProperties(PropertyBag &bag) const
     bag.write(QStringLiteral("FormatString"), m_formatString);
 }
 
-QColor DialControl::foreground() const { return toQColor(m_foreColor, palette()); }
+QColor DialControl::foreground() const { return ColorValue::toColor(m_foreColor, palette()); }
 
 QPen DialControl::outlinePen() const { return pixelPen(foreground(), 1); }
 
-QPen DialControl::pointerPen() const { return pixelPen(toQColor(m_pointerColor, palette()), m_pointerWidth); }
+QPen DialControl::pointerPen() const { return pixelPen(ColorValue::toColor(m_pointerColor, palette()), m_pointerWidth); }
 
 void DialControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(m_backColor, palette()));
+    painter.fillRect(rect(), ColorValue::toColor(m_backColor, palette()));
     const dial::DialLayout layout = dialLayout();
     if (!(layout.radius > 0))
         return; // too small a control has no room for a dial
@@ -262,7 +262,7 @@ void DialControl::applyForeColor()
 void DialControl::applyBackColor()
 {
     QPalette captionPalette = m_caption->palette();
-    captionPalette.setColor(QPalette::Window, toQColor(m_backColor, palette()));
+    captionPalette.setColor(QPalette::Window, ColorValue::toColor(m_backColor, palette()));
     m_caption->setPalette(captionPalette);
 }
 

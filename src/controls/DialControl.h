@@ -4,8 +4,8 @@
 #pragma once
 
 #include "controls/DialGeometry.h"
-#include "controls/OleColor.h"
 #include "controls/PropertyBag.h"
+#include "frame/ColorValue.h"
 
 #include <QWidget>
 
@@ -22,9 +22,9 @@ class DialControl : public QWidget, public StoredSettings {
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(QString FormatString READ FormatString WRITE setFormatString)
     Q_PROPERTY(double Value READ Value WRITE setValue NOTIFY Change)
-    Q_PROPERTY(quint32 PointerColor READ PointerColor WRITE setPointerColor)
-    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor)
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(qint32 PointerColor READ PointerColor WRITE setPointerColor)
+    Q_PROPERTY(qint32 ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(qint32 BackColor READ BackColor WRITE setBackColor)
     Q_PROPERTY(qint32 PointerWidth READ PointerWidth WRITE setPointerWidth)
 
 public:
@@ -45,14 +45,14 @@ public:
     // is kept all the same.
     void setValue(double value);
 
-    OleColor PointerColor() const { return m_pointerColor; }
-    void setPointerColor(OleColor color);
+    int32_t PointerColor() const { return m_pointerColor; }
+    void setPointerColor(int32_t color);
     // Colors the dial's outline and reference lines, the caption and the
     // readout text.
-    OleColor ForeColor() const { return m_foreColor; }
-    void setForeColor(OleColor color);
-    OleColor BackColor() const { return m_backColor; }
-    void setBackColor(OleColor color);
+    int32_t ForeColor() const { return m_foreColor; }
+    void setForeColor(int32_t color);
+    int32_t BackColor() const { return m_backColor; }
+    void setBackColor(int32_t color);
     // Pen width of the pointer, in pixels.
     int32_t PointerWidth() const { return m_pointerWidth; }
     void setPointerWidth(int32_t width);
@@ -128,10 +128,10 @@ private:
 
     double m_value = 0;
     bool m_updating = false;
-    OleColor m_pointerColor = oleColor(0, 0, 255);
+    int32_t m_pointerColor = ColorValue::rgb(0, 0, 255);
     int32_t m_pointerWidth = 4;
-    OleColor m_foreColor = oleColor(0, 0, 0);
-    OleColor m_backColor = SystemButtonFace;
+    int32_t m_foreColor = ColorValue::rgb(0, 0, 0);
+    int32_t m_backColor = ColorValue::system(ColorValue::ButtonFace);
     QString m_formatString;
 };
 

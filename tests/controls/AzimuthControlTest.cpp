@@ -9,6 +9,8 @@
 #include <QStyleOptionSlider>
 
 using namespace dialtest;
+
+const int32_t ButtonFace = vantorel::ColorValue::system(vantorel::ColorValue::ButtonFace);
 using vantorel::AzimuthControl;
 
 namespace {
@@ -42,9 +44,9 @@ TEST_F(AzimuthControlTest, StartsAtZeroWithItsNamedChildren)
     EXPECT_EQ(control.findChild<QLabel *>("AzimuthCaption")->text(), "Azimuth");
     EXPECT_EQ(control.property("Caption").toString(), "Azimuth");
     EXPECT_EQ(control.FormatString(), "##0.00");
-    EXPECT_EQ(control.PointerColor(), 0xFF0000u);
-    EXPECT_EQ(control.ForeColor(), 0u);
-    EXPECT_EQ(control.BackColor(), 0x8000000Fu);
+    EXPECT_EQ(control.PointerColor(), 0xFF0000);
+    EXPECT_EQ(control.ForeColor(), 0);
+    EXPECT_EQ(control.BackColor(), ButtonFace);
     EXPECT_EQ(control.PointerWidth(), 4);
 }
 

@@ -9,6 +9,8 @@ using vantorel::AzimuthControl;
 using vantorel::ElevationControl;
 using vantorel::PropertyBag;
 
+const int32_t ButtonFace = vantorel::ColorValue::system(vantorel::ColorValue::ButtonFace);
+
 TEST(DialSettings, MissingSettingsGiveTheDefaults)
 {
     ElevationControl control;
@@ -23,8 +25,8 @@ TEST(DialSettings, MissingSettingsGiveTheDefaults)
     EXPECT_EQ(control.Caption(), "Elevation");
     EXPECT_FALSE(control.PlusMinus());
     EXPECT_EQ(control.PointerWidth(), 4);
-    EXPECT_EQ(control.PointerColor(), 0xFF0000u);
-    EXPECT_EQ(control.BackColor(), 0x8000000Fu);
+    EXPECT_EQ(control.PointerColor(), 0xFF0000);
+    EXPECT_EQ(control.BackColor(), ButtonFace);
     EXPECT_EQ(control.FormatString(), "#0.00");
 }
 
@@ -42,9 +44,9 @@ TEST(DialSettings, TheDialogsLowerCaseKeysAreRead)
     control.readProperties(bag);
     EXPECT_EQ(control.Value(), 33.5);
     EXPECT_EQ(dialtest::readout(control, "AzimuthReadout")->text(), " 33.5");
-    EXPECT_EQ(control.PointerColor(), 0x00FF00u);
-    EXPECT_EQ(control.ForeColor(), 0x0000FFu);
-    EXPECT_EQ(control.BackColor(), 0x8000000Fu);
+    EXPECT_EQ(control.PointerColor(), 0x00FF00);
+    EXPECT_EQ(control.ForeColor(), 0x0000FF);
+    EXPECT_EQ(control.BackColor(), ButtonFace);
     EXPECT_EQ(control.PointerWidth(), 2);
     EXPECT_EQ(control.Caption(), "North");
     EXPECT_EQ(control.FormatString(), "0.0");
@@ -62,7 +64,7 @@ TEST(DialSettings, ASettingThatCannotBeReadIsPassedOver)
     control.setValue(5);
     control.readProperties(bag);
     EXPECT_EQ(control.Value(), 5);
-    EXPECT_EQ(control.ForeColor(), 0u);
+    EXPECT_EQ(control.ForeColor(), 0);
     EXPECT_EQ(control.PointerWidth(), 7);
     EXPECT_TRUE(control.PlusMinus());
     EXPECT_EQ(control.Caption(), "Tilt");
@@ -82,8 +84,8 @@ TEST(DialSettings, SavingWritesEverySettingAlways)
     PropertyBag bag;
     elevation.writeProperties(bag);
     const std::pair<const char *, QVariant> expected[] = {
-        {"Value", -12.25},          {"PointerColor", 0xFF0000u}, {"ForeColor", 0u},
-        {"BackColor", 0x8000000Fu}, {"PointerWidth", 4},          {"Caption", "Elevation"},
+        {"Value", -12.25},          {"PointerColor", 0xFF0000}, {"ForeColor", 0},
+        {"BackColor", ButtonFace}, {"PointerWidth", 4},          {"Caption", "Elevation"},
         {"PlusMinus", false},       {"FormatString", "#0.00"},
     };
     EXPECT_EQ(bag.keys().size(), std::size(expected));
