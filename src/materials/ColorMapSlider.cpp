@@ -1,6 +1,7 @@
 #include "materials/ColorMapSlider.h"
 
 #include "controls/ColorButton.h"
+#include "frame/ColorDlg.h"
 #include "frame/ColorValue.h"
 #include "frame/Twips.h"
 #include "frame/Utilities.h"
@@ -189,8 +190,9 @@ void ColorMapSlider::showValue(int idx) { m_mapValue[idx]->setText(formatRounded
 
 void ColorMapSlider::chooseColor(int idx)
 {
-    // Wired to the system color chooser below.
-    Q_UNUSED(idx);
+    int32_t color = m_mapColor[idx]->BackColor();
+    if (ColorDlg().Show(color))
+        m_mapColor[idx]->setBackColor(color);
     update();
 }
 

@@ -2,15 +2,33 @@
 
 #include "controls/ColorButton.h"
 #include "frame/ColorValue.h"
+#include "testkit/ModalDriver.h"
 
 #include <vantorel/Object.h>
 
+#include <QColorDialog>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using vantorel::ColorMapSlider;
+
+// Collects what a widget repaints.
+class RepaintWatch : public QObject {
+public:
+    explicit RepaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 using vantorel::ColorValue::rgb;
 
 namespace {
@@ -184,4 +202,33 @@ TEST_F(ColorMapSliderTest, ValuesFarOutsideTheStripAreSafe)
     EXPECT_THROW(slider.setValue(3, 1e9), vantorel::AutomationError); // its label cannot show it
     EXPECT_EQ(slider.Value(3), 1e9);
     EXPECT_FALSE(picture().isNull());
+}
+
+TEST_F(ColorMapSliderTest, AColorButtonOpensTheChooserOnItsColorAndRedrawsEitherWay)
+{
+    slider.setColor(2, rgb(200, 100, 50));
+    QTest::qWait(1);
+    RepaintWatch watch(&slider);
+    const QRect stripArea(20, vantorel::colormap::TickTop, 361, vantorel::colormap::BarBottom);
+    testkit::ModalDriver driver;
+    driver.on("QColorDialog", [](QWidget &w) {
+        EXPECT_EQ(static_cast<QColorDialog &>(w).currentColor(), QColor(200, 100, 50));
+        testkit::chooseColor(w, QColor(10, 20, 30));
+    });
+    QTest::mouseClick(slider.findChild<QWidget *>("MapColor_2"), Qt::LeftButton);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(slider.Color(2), rgb(10, 20, 30));
+    QTest::qWait(1);
+    EXPECT_TRUE(watch.painted.contains(stripArea));
+
+    watch.painted = QRegion();
+    driver.on("QColorDialog", [](QWidget &w) {
+        static_cast<QColorDialog &>(w).setCurrentColor(Qt::red);
+        testkit::cancel(w);
+    });
+    QTest::mouseClick(slider.findChild<QWidget *>("MapColor_2"), Qt::LeftButton);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(slider.Color(2), rgb(10, 20, 30));
+    QTest::qWait(1);
+    EXPECT_TRUE(watch.painted.contains(stripArea)) << "a cancelled choice still redraws the strip";
 }
