@@ -1,9 +1,8 @@
 #include "controls/DialControl.h"
 
+#include "controls/SettingReaders.h"
 #include "frame/Twips.h"
 #include "frame/Utilities.h"
-
-#include <vantorel/Object.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,52 +12,10 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <limits>
-#include <optional>
 
 namespace vantorel {
 
 namespace {
-
-std::optional<double> settingAsDouble(const QVariant &value)
-{
-    bool ok = false;
-    const double d = value.toDouble(&ok);
-    return ok ? std::optional(d) : std::nullopt;
-}
-
-// Colors are stored either as the unsigned value or as its signed 32-bit
-// form (0x8000000F as -2147483633); both read as the same color.
-std::optional<int32_t> settingAsColor(const QVariant &value)
-{
-    bool ok = false;
-    const qlonglong n = value.toLongLong(&ok);
-    if (!ok || n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<uint32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(static_cast<uint32_t>(n));
-}
-
-std::optional<int32_t> settingAsLong(const QVariant &value)
-{
-    bool ok = false;
-    const qlonglong n = value.toLongLong(&ok);
-    if (!ok || n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(n);
-}
-
-// Reads one setting through its setter. A setting that is not of its kind,
-// or whose setter fails, is passed over so the others are still read.
-template <typename Convert, typename Apply>
-void readSetting(const PropertyBag &bag, const QString &key, const QVariant &fallback, Convert convert,
-                 Apply apply)
-{
-    try {
-        if (const auto value = convert(bag.read(key, fallback)))
-            apply(*value);
-    } catch (const AutomationError &) {
-    }
-}
 
 QPen pixelPen(const QColor &color, int width)
 {
@@ -164,22 +121,18 @@ void DialControl::setPointerWidth(int32_t width)
 
 void DialControl::readProperties(const PropertyBag &bag)
 {
-    readSetting(bag, QStringLiteral("Value"), 0.0, settingAsDouble, [this](double v) { setValue(v); });
-    readSetting(bag, QStringLiteral("PointerColor"), ColorValue::rgb(0, 0, 255), settingAsColor,
-                [this](int32_t c) { setPointerColor(c); });
-    readSetting(bag, QStringLiteral("ForeColor"), ColorValue::rgb(0, 0, 0), settingAsColor,
-                [this](int32_t c) { setForeColor(c); });
-    readSetting(bag, QStringLiteral("BackColor"), ColorValue::system(ColorValue::ButtonFace), settingAsColor,
-                [this](int32_t c) { setBackColor(c); });
-    readSetting(bag, QStringLiteral("PointerWidth"), 4, settingAsLong, [this](int32_t w) { setPointerWidth(w); });
-    readSetting(
-        bag, QStringLiteral("Caption"), defaultCaption(), [](const QVariant &v) { return std::optional(v.toString()); },
-        [this](const QString &c) { setCaption(c); });
+    using namespace settings;
+    read(bag, QStringLiteral("Value"), 0.0, asDouble, [this](double v) { setValue(v); });
+    read(bag, QStringLiteral("PointerColor"), ColorValue::rgb(0, 0, 255), asColor,
+         [this](int32_t c) { setPointerColor(c); });
+    read(bag, QStringLiteral("ForeColor"), ColorValue::rgb(0, 0, 0), asColor, [this](int32_t c) { setForeColor(c); });
+    read(bag, QStringLiteral("BackColor"), ColorValue::system(ColorValue::ButtonFace), asColor,
+         [this](int32_t c) { setBackColor(c); });
+    read(bag, QStringLiteral("PointerWidth"), 4, asLong, [this](int32_t w) { setPointerWidth(w); });
+    read(bag, QStringLiteral("Caption"), m_defaultCaption, asText, [this](const QString &c) { setCaption(c); });
     readOwnProperties(bag);
-    readSetting(
-        bag, QStringLiteral("FormatString"), defaultFormatString(),
-        [](const QVariant &v) { return std::optional(v.toString()); },
-        [this](const QString &f) { setFormatString(f); });
+    read(bag, QStringLiteral("FormatString"), m_defaultFormatString, asText,
+         [this](const QString &f) { setFormatString(f); });
 }
 
 void DialControl::writeProperties(PropertyBag &bag) const

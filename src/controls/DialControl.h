@@ -110,8 +110,6 @@ protected:
 
 private:
     QColor foreground() const;
-    QString defaultCaption() const { return m_defaultCaption; }
-    QString defaultFormatString() const { return m_defaultFormatString; }
     void layoutChildren();
     void applyForeColor();
     void applyBackColor();

@@ -1,5 +1,7 @@
 #include "controls/ElevationControl.h"
 
+#include "controls/SettingReaders.h"
+
 #include <QPainter>
 #include <QScrollBar>
 
@@ -58,9 +60,7 @@ void ElevationControl::paintDial(QPainter &painter, const dial::DialLayout &layo
 
 void ElevationControl::readOwnProperties(const PropertyBag &bag)
 {
-    const QVariant stored = bag.read(QStringLiteral("PlusMinus"), false);
-    if (stored.canConvert<bool>())
-        setPlusMinus(stored.toBool());
+    settings::read(bag, QStringLiteral("PlusMinus"), false, settings::asBoolean, [this](bool b) { setPlusMinus(b); });
 }
 
 void ElevationControl::writeOwnProperties(PropertyBag &bag) const { bag.write(QStringLiteral("PlusMinus"), m_plusMinus); }

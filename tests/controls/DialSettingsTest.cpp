@@ -77,6 +77,20 @@ TEST(DialSettings, ASettingThatCannotBeReadIsPassedOver)
     EXPECT_EQ(control.Caption(), "After");
 }
 
+TEST(DialSettings, PlusMinusReadsBooleansNumbersAndTheirWords)
+{
+    const std::pair<QVariant, bool> cases[] = {
+        {true, true}, {false, false}, {-1, true}, {0, false}, {"True", true}, {"false", false}, {"yes please", false},
+    };
+    for (const auto &[stored, expected] : cases) {
+        ElevationControl control;
+        PropertyBag bag;
+        bag.write("plusminus", stored);
+        control.readProperties(bag);
+        EXPECT_EQ(control.PlusMinus(), expected) << stored.toString().toStdString();
+    }
+}
+
 TEST(DialSettings, SavingWritesEverySettingAlways)
 {
     ElevationControl elevation;
