@@ -3,6 +3,8 @@
 #include "frame/automation/Registry.h"
 
 #include <vantorel/Lighting.h>
+#include <vantorel/SortedStringList.h>
+#include <vantorel/clsMaterialList.h>
 
 namespace vantorel::automation {
 
@@ -11,6 +13,9 @@ const std::vector<const ClassInfo *> &publicClasses()
     static const std::vector<const ClassInfo *> classes = {
         &Lighting::staticClassInfo(),
         &Light::staticClassInfo(),
+        &clsMaterial::staticClassInfo(),
+        &clsMaterialList::staticClassInfo(),
+        &SortedStringList::staticClassInfo(),
     };
     return classes;
 }

@@ -2,6 +2,8 @@
 
 #include "frame/ComponentFolder.h"
 
+#include <vantorel/clsMaterialList.h>
+
 namespace vantorel::ApplicationGlobal {
 
 namespace {
@@ -9,6 +11,7 @@ namespace {
 struct State {
     bool initialised = false;
     QString libraryFolder;
+    std::shared_ptr<clsMaterialList> materialList;
 };
 
 State &state()
@@ -25,6 +28,7 @@ void initialise()
     if (s.initialised)
         return;
     s.initialised = true;
+    s.materialList = std::make_shared<clsMaterialList>();
     s.libraryFolder = componentPath(QString(), QStringLiteral("Textures"));
 }
 
@@ -34,6 +38,12 @@ QString libraryFolder()
 {
     initialise();
     return state().libraryFolder;
+}
+
+std::shared_ptr<clsMaterialList> materialList()
+{
+    initialise();
+    return state().materialList;
 }
 
 } // namespace vantorel::ApplicationGlobal

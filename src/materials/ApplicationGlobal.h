@@ -5,6 +5,12 @@
 
 #include <QString>
 
+#include <memory>
+
+namespace vantorel {
+class clsMaterialList;
+}
+
 namespace vantorel::ApplicationGlobal {
 
 // Runs the one-time initialisation; does nothing after the first call.
@@ -12,5 +18,7 @@ void initialise();
 bool initialised();
 // The component folder's Textures subfolder.
 QString libraryFolder();
+// The thread's material list: the materials the host loaded for its drawing.
+std::shared_ptr<clsMaterialList> materialList();
 
 } // namespace vantorel::ApplicationGlobal

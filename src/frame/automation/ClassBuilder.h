@@ -128,6 +128,14 @@ public:
         return add(Rule::Method, 0, name, MemberKind::Method, fn, names);
     }
 
+    // A method whose published dispatch id lies outside the running
+    // sequence (some collections skip a number).
+    template <class F>
+    ClassBuilder &method(int32_t dispid, const char *name, F fn, std::initializer_list<const char *> names = {})
+    {
+        return add(Rule::Explicit, dispid, name, MemberKind::Method, fn, names);
+    }
+
     // The default member of a collection (dispatch id 0).
     template <class F>
     ClassBuilder &item(const char *name, F fn, std::initializer_list<const char *> names)

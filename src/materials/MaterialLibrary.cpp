@@ -1,0 +1,91 @@
+#include "materials/MaterialLibrary.h"
+
+#include "materials/LibraryEntryPath.h"
+
+#include <vantorel/SortedStringList.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace vantorel {
+
+namespace {
+
+void scanFolder(const QString &subfolder, SortedStringList &list, QSet<QString> &visited)
+{
+    const QString folder = libraryEntryPath(subfolder);
+    if (folder.isEmpty())
+        return;
+    // A folder reached twice (a link back up the tree) is scanned once, so
+    // a looping library cannot recurse without end.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || visited.contains(canonical))
+        return;
+    visited.insert(canonical);
+
+    const QString prefix = subfolder.isEmpty() ? QString() : subfolder + QLatin1Char('\\');
+    QStringList folders;
+    // Without QDir::Hidden and QDir::System: hidden entries, devices, pipes
+    // and broken links are not listed.
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.isDir())
+            folders << prefix + name;
+        else if (name.endsWith(QStringLiteral(".tex"), Qt::CaseSensitive))
+            list.add(prefix + name);
+    }
+    for (const QString &sub : folders)
+        scanFolder(sub, list, visited);
+}
+
+QWidget *messageOwner()
+{
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+}
+
+} // namespace
+
+void scanLibrary(const QString &subfolder, SortedStringList &list)
+{
+    QSet<QString> visited;
+    scanFolder(subfolder, list, visited);
+}
+
+void recycleFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return;
+    // The trash lives in the data folder, which a fresh account may not
+    // have yet; without it the move fails.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    if (QFile::moveToTrash(path))
+        return;
+
+    const QString title = QStringLiteral("Delete Material File");
+    QMessageBox ask(QMessageBox::Warning, title,
+                    QStringLiteral("The file \"%1\" cannot be moved to the trash.\n\nDelete it permanently?")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Yes | QMessageBox::No, messageOwner());
+    ask.setObjectName(QStringLiteral("DeletePermanently"));
+    ask.setDefaultButton(QMessageBox::No);
+    if (ask.exec() != QMessageBox::Yes)
+        return;
+    QFile file(path);
+    if (!file.remove()) {
+        QMessageBox failed(QMessageBox::Critical, title,
+                           QStringLiteral("The file \"%1\" cannot be deleted: %2")
+                               .arg(QDir::toNativeSeparators(path), file.errorString()),
+                           QMessageBox::Ok, messageOwner());
+        failed.setObjectName(QStringLiteral("DeleteFailed"));
+        failed.exec();
+    }
+}
+
+} // namespace vantorel

@@ -1,0 +1,22 @@
+// The material library: the tree of .tex files under the library folder.
+#pragma once
+
+#include <QString>
+
+namespace vantorel {
+
+class SortedStringList;
+
+// Adds to list the name (relative to the library folder, "\" between
+// folders) of every .tex file below subfolder, an empty subfolder meaning
+// the whole library. Hidden entries (names starting with ".") are not
+// listed; the ".tex" test respects case; a folder is a folder whatever its
+// name. Each folder's files are listed before its subfolders are entered.
+void scanLibrary(const QString &subfolder, SortedStringList &list);
+
+// Moves the file at path (a native path) to the trash, so the user can get
+// it back. When the trash cannot take it, the user is asked whether to
+// delete it for good. Folders are never touched; nothing is reported back.
+void recycleFile(const QString &path);
+
+} // namespace vantorel

@@ -1,0 +1,38 @@
+// The rendering engine library that draws material previews. It is loaded
+// at run time, never linked, so the component works (without previews) when
+// the engine is missing.
+#pragma once
+
+#include "materials/PreviewRequest.h"
+
+#include <vantorel/engine.h>
+
+#include <QImage>
+#include <QLibrary>
+
+namespace vantorel {
+
+class PreviewEngine {
+public:
+    // The engine library at file; loaded on the first draw.
+    explicit PreviewEngine(const QString &file);
+
+    // The engine beside the component, named by the build setting.
+    static QString componentEngineFile();
+
+    // The engine's picture for request; a null image when the library cannot
+    // be loaded, lacks its entry point, fails or draws nothing.
+    QImage draw(const PreviewRequest &request);
+
+private:
+    bool load();
+
+    QLibrary m_library;
+    vtl_preview_material_fn m_entry = nullptr;
+};
+
+// The preview routine of the dialogs: draws through this thread's engine,
+// loaded once from the component folder. Never reports an error.
+QImage previewPicture(const PreviewRequest &request);
+
+} // namespace vantorel

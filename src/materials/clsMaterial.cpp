@@ -1,0 +1,112 @@
+#include <vantorel/clsMaterial.h>
+
+#include "frame/automation/ClassBuilder.h"
+#include "frame/strings/Strings.h"
+#include "materials/LibraryEntryPath.h"
+#include "materials/MaterialFile.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace vantorel {
+
+using namespace automation;
+
+const ClassInfo &clsMaterial::staticClassInfo()
+{
+    using M = clsMaterial;
+    static const ClassInfo info =
+        ClassBuilder<M>("clsMaterial", identities::clsMaterial)
+            .field(0, "material_location", &M::material_location, &M::setmaterial_location)
+            .field(1, "Ambient", &M::Ambient, &M::setAmbient)
+            .field(2, "Diffuse", &M::Diffuse, &M::setDiffuse)
+            .field(3, "Reflected", &M::Reflected, &M::setReflected)
+            .field(4, "PhongCoeff", &M::PhongCoeff, &M::setPhongCoeff)
+            .field(5, "PhongExp", &M::PhongExp, &M::setPhongExp)
+            .field(6, "Transparency", &M::Transparency, &M::setTransparency)
+            .field(7, "Metallic", &M::Metallic, &M::setMetallic)
+            .field(8, "texturepreset", &M::texturepreset, &M::settexturepreset)
+            .field(9, "TextureType", &M::TextureType, &M::setTextureType)
+            .field(10, "imagefilename", &M::imagefilename, &M::setimagefilename)
+            // 11 to 14 belong to the four arrays, which the interface reaches
+            // only through the indexed properties below.
+            .field(15, "Octaves", &M::Octaves, &M::setOctaves)
+            .field(16, "Omega", &M::Omega, &M::setOmega)
+            .field(17, "Lambda", &M::Lambda, &M::setLambda)
+            .field(18, "Turb", &M::Turb, &M::setTurb)
+            .field(19, "handle", &M::handle, &M::sethandle)
+            .field(20, "edited", &M::edited, &M::setedited)
+            .field(21, "remove_flag", &M::remove_flag, &M::setremove_flag)
+            .get("Center", &M::Center, {"idx"})
+            .get("TexScale", &M::TexScale, {"idx"})
+            .get("CMapValue", &M::CMapValue, {"idx"})
+            .get("CMapColor", &M::CMapColor, {"idx"})
+            .put("Center", &M::setCenter, {"idx"})
+            .put("TexScale", &M::setTexScale, {"idx"})
+            .put("CMapValue", &M::setCMapValue, {"idx"})
+            .put("CMapColor", &M::setCMapColor, {"idx"})
+            .method("reload", &M::reload)
+            .method("showPreview", &M::showPreview, {"hdc", "hwnd"})
+            .method("load", &M::load, {"path"})
+            .method("save", &M::save, {"prompt_for_overwrite"})
+            .build();
+    return info;
+}
+
+const ClassInfo &clsMaterial::classInfo() const { return staticClassInfo(); }
+
+namespace {
+
+template <class Array>
+auto &element(Array &values, int32_t idx)
+{
+    if (idx < 0 || idx >= static_cast<int32_t>(values.size()))
+        throw AutomationError::runtime(RuntimeError::SubscriptOutOfRange);
+    return values[static_cast<std::size_t>(idx)];
+}
+
+// The overwrite question of save; true when the user agrees.
+bool userAgreesToOverwrite(const QString &name)
+{
+    QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    QMessageBox box(QMessageBox::NoIcon, getString(9007, QStringLiteral("Save Material")),
+                    getString(5123, QStringLiteral("File '")) + name
+                        + getString(5124, QStringLiteral("' Exists, Do you want to overwrite it?")),
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setObjectName(QStringLiteral("SaveMaterialOverwrite"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+double clsMaterial::Center(int32_t idx) const { return element(m_Center, idx); }
+void clsMaterial::setCenter(int32_t idx, double value) { element(m_Center, idx) = value; }
+double clsMaterial::TexScale(int32_t idx) const { return element(m_TexScale, idx); }
+void clsMaterial::setTexScale(int32_t idx, double value) { element(m_TexScale, idx) = value; }
+double clsMaterial::CMapValue(int32_t idx) const { return element(m_CMapValue, idx); }
+void clsMaterial::setCMapValue(int32_t idx, double value) { element(m_CMapValue, idx) = value; }
+int32_t clsMaterial::CMapColor(int32_t idx) const { return element(m_CMapColor, idx); }
+void clsMaterial::setCMapColor(int32_t idx, int32_t value) { element(m_CMapColor, idx) = value; }
+
+void clsMaterial::reload() { load(m_texturepreset); }
+
+void clsMaterial::showPreview(int32_t, int32_t) {}
+
+void clsMaterial::load(const QString &path)
+{
+    m_texturepreset = path;
+    m_edited = 1;
+    MaterialFile::readFile(*this, libraryEntryPath(path));
+}
+
+void clsMaterial::save(bool prompt_for_overwrite)
+{
+    if (!m_texturepreset.endsWith(QStringLiteral(".tex"), Qt::CaseSensitive))
+        m_texturepreset += QStringLiteral(".tex");
+    const QString file = libraryEntryPath(m_texturepreset);
+    if (prompt_for_overwrite && MaterialFile::fileExists(file) && !userAgreesToOverwrite(m_texturepreset))
+        return;
+    MaterialFile::writeFile(*this, file);
+}
+
+} // namespace vantorel

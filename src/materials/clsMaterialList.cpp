@@ -1,0 +1,93 @@
+#include <vantorel/clsMaterialList.h>
+
+#include "frame/automation/ClassBuilder.h"
+
+#include <algorithm>
+
+namespace vantorel {
+
+using namespace automation;
+
+const ClassInfo &clsMaterialList::staticClassInfo()
+{
+    using L = clsMaterialList;
+    static const ClassInfo info = ClassBuilder<L>("clsMaterialList", identities::clsMaterialList)
+                                      .method("clear", &L::clear)
+                                      .method("find", &L::find, {"name"})
+                                      .method("findByHandle", &L::findByHandle, {"handle"})
+                                      .item("item", &L::item, {"idx"})
+                                      .method("remove", &L::remove, {"idx"})
+                                      .method("removeByHandle", &L::removeByHandle, {"handle"})
+                                      .method("Count", &L::Count)
+                                      .method("add", &L::add, {"mat"})
+                                      .method("create", &L::create)
+                                      .newEnum(&L::items)
+                                      .build();
+    return info;
+}
+
+const ClassInfo &clsMaterialList::classInfo() const { return staticClassInfo(); }
+
+namespace {
+
+[[noreturn]] void invalidIndex(const char *method)
+{
+    throw AutomationError(clsMaterialList::InvalidMaterialIndex,
+                          QStringLiteral("MaterialsProperties!") + QLatin1String(method),
+                          QStringLiteral("Invalid Material Index"));
+}
+
+} // namespace
+
+void clsMaterialList::clear()
+{
+    while (!m_items.empty())
+        m_items.erase(m_items.begin());
+}
+
+std::shared_ptr<clsMaterial> clsMaterialList::find(const QString &name)
+{
+    const auto it = std::find_if(m_items.begin(), m_items.end(),
+                                 [&](const auto &m) { return m->texturepreset() == name; });
+    return it == m_items.end() ? nullptr : *it;
+}
+
+std::shared_ptr<clsMaterial> clsMaterialList::findByHandle(const QString &handle)
+{
+    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const auto &m) { return m->handle() == handle; });
+    return it == m_items.end() ? nullptr : *it;
+}
+
+std::shared_ptr<clsMaterial> clsMaterialList::item(int32_t idx)
+{
+    if (idx < 1 || idx > Count())
+        invalidIndex("getMaterial");
+    return m_items[static_cast<std::size_t>(idx - 1)];
+}
+
+void clsMaterialList::remove(int32_t idx)
+{
+    if (idx < 1 || idx > Count())
+        invalidIndex("removeMaterial");
+    m_items.erase(m_items.begin() + (idx - 1));
+}
+
+void clsMaterialList::removeByHandle(const QString &handle)
+{
+    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const auto &m) { return m->handle() == handle; });
+    if (it != m_items.end())
+        m_items.erase(it);
+}
+
+int32_t clsMaterialList::Count() { return static_cast<int32_t>(m_items.size()); }
+
+void clsMaterialList::add(const std::shared_ptr<clsMaterial> &mat) { m_items.push_back(mat); }
+
+std::shared_ptr<clsMaterial> clsMaterialList::create()
+{
+    auto material = std::make_shared<clsMaterial>();
+    m_items.push_back(material);
+    return material;
+}
+
+} // namespace vantorel

@@ -1,0 +1,371 @@
+#include "LibraryFixture.h"
+
+#include <vantorel/clsMaterial.h>
+
+#include "materials/MaterialFile.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace vantorel;
+
+namespace {
+
+class MaterialFile : public LibraryTest {};
+
+QByteArray crlf(const QStringList &lines) { return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
+
+std::shared_ptr<clsMaterial> loaded(const QString &name)
+{
+    auto m = std::make_shared<clsMaterial>();
+    m->load(name);
+    return m;
+}
+
+} // namespace
+
+TEST_F(MaterialFile, NewRecordSavesAsTheDocumentedFile)
+{
+    clsMaterial m;
+    m.settexturepreset(QStringLiteral("Sample"));
+    m.save(false);
+    EXPECT_EQ(m.texturepreset(), QStringLiteral("Sample.tex"));
+    EXPECT_EQ(readFile(QStringLiteral("Sample.tex")),
+              crlf({"200501", "Solid Color", " 0,  0,  0", " 1,  1,  1", " 6", " .6", " 2.2", " 1",
+                    " 0,     0,  0,  0", " .25,     .250980392156863,  .250980392156863,  .250980392156863",
+                    " .5,     .501960784313725,  .501960784313725,  .501960784313725",
+                    " .75,     .749019607843137,  .749019607843137,  .749019607843137", " 1,     1,  1,  1", " 0",
+                    " 25", " 70", " 0", " 25", " 75", " 0"}));
+}
+
+TEST_F(MaterialFile, SavedValuesReadBackToFifteenDigits)
+{
+    clsMaterial m;
+    m.settexturepreset(QStringLiteral("Woods\\Round.tex"));
+    QDir().mkpath(pathOf(QStringLiteral("Woods")));
+    m.setTextureType(QStringLiteral("Wood"));
+    m.setimagefilename(QStringLiteral("ignored.bmp"));
+    m.setAmbient(0.123456789);
+    m.setDiffuse(0.7);
+    m.setReflected(1e-7);
+    m.setPhongCoeff(0.5);
+    m.setPhongExp(1.23456789012345678e17);
+    m.setTransparency(0.333);
+    m.setMetallic(1);
+    m.setOctaves(-3);
+    m.setOmega(0.0000125);
+    m.setLambda(1e15);
+    m.setTurb(-0.5);
+    const double centers[] = {-1.5, 0.25, 123456.789};
+    const double scales[] = {2, 1.0 / 3.0, 1e-20};
+    for (int i = 0; i < 3; ++i) {
+        m.setCenter(i, centers[i]);
+        m.setTexScale(i, scales[i]);
+    }
+    const int32_t colors[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x123456, 0x010203};
+    for (int i = 0; i < 5; ++i) {
+        m.setCMapValue(i, 0.1 * i + 0.05);
+        m.setCMapColor(i, colors[i]);
+    }
+    m.save(false);
+
+    const QStringList written = QString::fromUtf8(readFile(QStringLiteral("Woods/Round.tex"))).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(written[2], QStringLiteral("-1.5,  .25,  123456.789"));
+    EXPECT_EQ(written[5], QStringLiteral(" 1.25E-05"));
+    EXPECT_EQ(written[6], QStringLiteral(" 1E+15"));
+    EXPECT_EQ(written[18], QStringLiteral(" 1.23456789012346E+17"));
+
+    const auto r = loaded(QStringLiteral("Woods\\Round.tex"));
+    EXPECT_EQ(r->TextureType(), QStringLiteral("Wood"));
+    EXPECT_EQ(r->imagefilename(), QString()) << "only an Image material keeps an image file";
+    EXPECT_EQ(r->Ambient(), 12.3456789 * 0.01);
+    EXPECT_EQ(r->Diffuse(), 70 * 0.01) << "shares read back as their percentage times 0.01";
+    EXPECT_EQ(r->Reflected(), 1e-5 * 0.01);
+    EXPECT_EQ(r->PhongCoeff(), 0.5);
+    EXPECT_EQ(r->PhongExp(), 1.23456789012346e17);
+    EXPECT_EQ(r->Transparency(), 33.3 * 0.01);
+    EXPECT_EQ(r->Metallic(), 1);
+    EXPECT_EQ(r->Octaves(), -3);
+    EXPECT_EQ(r->Omega(), 0.0000125);
+    EXPECT_EQ(r->Lambda(), 1e15);
+    EXPECT_EQ(r->Turb(), -0.5);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r->Center(i), centers[i]);
+        EXPECT_NEAR(r->TexScale(i), scales[i], scales[i] * 1e-14) << "15 significant digits";
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(r->CMapValue(i), 0.1 * i + 0.05);
+        EXPECT_EQ(r->CMapColor(i), colors[i]) << i;
+    }
+    EXPECT_EQ(r->edited(), 1);
+    EXPECT_EQ(r->texturepreset(), QStringLiteral("Woods\\Round.tex"));
+}
+
+TEST_F(MaterialFile, SaveAddsTheExtensionUnlessItIsThereExactly)
+{
+    const struct {
+        const char *name, *saved, *file;
+    } cases[] = {
+        {"Oak", "Oak.tex", "Oak.tex"},
+        {"Oak.tex", "Oak.tex", "Oak.tex"},
+        {"Oak.TEX", "Oak.TEX.tex", "Oak.TEX.tex"},
+        {"Woods\\Pine", "Woods\\Pine.tex", "Woods/Pine.tex"},
+        {"Woods/Ash", "Woods/Ash.tex", "Woods/Ash.tex"},
+    };
+    QDir().mkpath(pathOf(QStringLiteral("Woods")));
+    for (const auto &c : cases) {
+        clsMaterial m;
+        m.settexturepreset(QString::fromLatin1(c.name));
+        m.save(false);
+        EXPECT_EQ(m.texturepreset(), QString::fromLatin1(c.saved));
+        EXPECT_TRUE(QFileInfo::exists(pathOf(QString::fromLatin1(c.file)))) << c.file;
+    }
+}
+
+TEST_F(MaterialFile, SaveWithoutPromptReplacesAnExistingFile)
+{
+    writeFile(QStringLiteral("Old.tex"), "old contents");
+    clsMaterial m;
+    m.settexturepreset(QStringLiteral("Old.tex"));
+    m.save(false);
+    EXPECT_TRUE(readFile(QStringLiteral("Old.tex")).startsWith("200501\r\nSolid Color\r\n"));
+}
+
+TEST_F(MaterialFile, ImageFileNamesKeepTheirCommas)
+{
+    clsMaterial m;
+    m.settexturepreset(QStringLiteral("Brick.tex"));
+    m.setTextureType(QStringLiteral("Image"));
+    m.setimagefilename(QStringLiteral("C:\\Maps\\brick, old.bmp"));
+    m.save(false);
+    EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("Brick.tex"))).split(QStringLiteral("\r\n"))[1],
+              QStringLiteral("Image, C:\\Maps\\brick, old.bmp"));
+    EXPECT_EQ(loaded(QStringLiteral("Brick.tex"))->imagefilename(), QStringLiteral("C:\\Maps\\brick, old.bmp"));
+
+    m.setTextureType(QStringLiteral("Marble"));
+    m.save(false);
+    EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("Brick.tex"))).split(QStringLiteral("\r\n"))[1],
+              QStringLiteral("Marble"));
+    auto marble = std::make_shared<clsMaterial>();
+    marble->setimagefilename(QStringLiteral("before.bmp"));
+    marble->load(QStringLiteral("Brick.tex"));
+    EXPECT_EQ(marble->imagefilename(), QString());
+}
+
+TEST_F(MaterialFile, OlderLayoutHasNoVersionAndTwoUnusedLines)
+{
+    writeFile(QStringLiteral("Old.tex"), crlf({"Wood", "1, 2, 3", "4, 5, 6", "99", "99", "7", ".5", "2", "3",
+                                               "0, 1, 0, 0", ".25, 0, 1, 0", ".5, 0, 0, 1", ".75, 1, 1, 1",
+                                               "1, .5, .5, .5", "1", "10", "20", "30", "40", "50", "60"}));
+    auto m = std::make_shared<clsMaterial>();
+    m->setimagefilename(QStringLiteral("kept.bmp"));
+    m->load(QStringLiteral("Old.tex"));
+    EXPECT_EQ(m->TextureType(), QStringLiteral("Wood"));
+    EXPECT_EQ(m->imagefilename(), QStringLiteral("kept.bmp"));
+    EXPECT_EQ(m->Center(2), 3);
+    EXPECT_EQ(m->TexScale(0), 4);
+    EXPECT_EQ(m->Octaves(), 7);
+    EXPECT_EQ(m->Omega(), 0.5);
+    EXPECT_EQ(m->Lambda(), 2);
+    EXPECT_EQ(m->Turb(), 3);
+    EXPECT_EQ(m->CMapColor(0), 0x0000FF);
+    EXPECT_EQ(m->CMapColor(2), 0xFF0000);
+    EXPECT_EQ(m->CMapColor(4), 0x808080);
+    EXPECT_EQ(m->Metallic(), 1);
+    EXPECT_EQ(m->Ambient(), 10 * 0.01);
+    EXPECT_EQ(m->PhongExp(), 50);
+    EXPECT_EQ(m->Transparency(), 60 * 0.01);
+}
+
+TEST_F(MaterialFile, MissingFileLeavesEmptyValues)
+{
+    auto m = std::make_shared<clsMaterial>();
+    m->setimagefilename(QStringLiteral("kept.bmp"));
+    m->load(QStringLiteral("Nowhere\\Missing.tex"));
+    EXPECT_EQ(m->texturepreset(), QStringLiteral("Nowhere\\Missing.tex"));
+    EXPECT_EQ(m->edited(), 1);
+    EXPECT_EQ(m->TextureType(), QString());
+    EXPECT_EQ(m->imagefilename(), QStringLiteral("kept.bmp"));
+    EXPECT_EQ(m->TexScale(1), 0);
+    EXPECT_EQ(m->Octaves(), 0);
+    EXPECT_EQ(m->Diffuse(), 0);
+    EXPECT_EQ(m->PhongExp(), 0);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(m->CMapValue(i), 0);
+        EXPECT_EQ(m->CMapColor(i), 0);
+    }
+}
+
+TEST_F(MaterialFile, ShortFileRepeatsItsLastLine)
+{
+    writeFile(QStringLiteral("Short.tex"), crlf({"200501", "Checker", "1, 2, 3", "4, 5, 6", " 8"}));
+    const auto m = loaded(QStringLiteral("Short.tex"));
+    EXPECT_EQ(m->TextureType(), QStringLiteral("Checker"));
+    EXPECT_EQ(m->Octaves(), 8);
+    EXPECT_EQ(m->Omega(), 8);
+    EXPECT_EQ(m->Turb(), 8);
+    EXPECT_EQ(m->CMapValue(3), 8);
+    EXPECT_EQ(m->CMapColor(3), 0) << "the line has no color parts";
+    EXPECT_EQ(m->Metallic(), 8);
+    EXPECT_EQ(m->Ambient(), 8 * 0.01);
+    EXPECT_EQ(m->PhongExp(), 8);
+}
+
+TEST_F(MaterialFile, ColorPartsAreLimitedOnBothSides)
+{
+    clsMaterial m;
+    m.settexturepreset(QStringLiteral("Colors.tex"));
+    m.setCMapColor(0, 0x1FFFFFF);                        // not a color: written white
+    m.setCMapColor(1, static_cast<int32_t>(0x8000000F)); // a system color reference: its low bytes
+    m.save(false);
+    const QStringList lines = QString::fromUtf8(readFile(QStringLiteral("Colors.tex"))).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[8], QStringLiteral(" 0,     1,  1,  1"));
+    EXPECT_EQ(loaded(QStringLiteral("Colors.tex"))->CMapColor(0), 0xFFFFFF);
+    EXPECT_EQ(loaded(QStringLiteral("Colors.tex"))->CMapColor(1), 0x0F);
+
+    // A part whose scaled value does not fit 16 bits leaves the entry alone;
+    // one merely above 255 is 255; a negative one is 0.
+    QStringList file = lines.mid(0, 20);
+    file[8] = QStringLiteral(".1, 200, 0, 0");
+    file[9] = QStringLiteral(".2, 2, .5, 0");
+    file[10] = QStringLiteral(".3, -1, 1, 0");
+    writeFile(QStringLiteral("Colors.tex"), crlf(file));
+    const auto r = loaded(QStringLiteral("Colors.tex"));
+    EXPECT_EQ(r->CMapValue(0), 0.1);
+    EXPECT_EQ(r->CMapColor(0), 0x000000) << "the default entry 0 stays";
+    EXPECT_EQ(r->CMapColor(1), 0x0080FF);
+    EXPECT_EQ(r->CMapColor(2), 0x00FF00);
+}
+
+TEST_F(MaterialFile, ReaderIsTolerantOfLineEndsBlanksAndJunk)
+{
+    const QStringList lines = {"200501", "Grit", " 1 . 5 ,2 x, junk", "1,1,1", " 6.5", "abc", "2.2", "1",
+                               "0,0,0,0", ".25,0,0,0", ".5,0,0,0", ".75,0,0,0", "1,1,1,1", "7.5", "25", "70",
+                               "0", "25", "75", "0"};
+    for (const char *end : {"\r\n", "\n", "\r"}) {
+        writeFile(QStringLiteral("Loose.tex"), (lines.join(QLatin1String(end))).toUtf8());
+        const auto m = loaded(QStringLiteral("Loose.tex"));
+        EXPECT_EQ(m->TextureType(), QStringLiteral("Grit")) << end;
+        EXPECT_EQ(m->Center(0), 1.5) << "blanks inside a number are skipped";
+        EXPECT_EQ(m->Center(1), 2) << "the number ends where the text stops fitting";
+        EXPECT_EQ(m->Center(2), 0) << "text without a number reads 0";
+        EXPECT_EQ(m->Octaves(), 6) << "integers round halves to even";
+        EXPECT_EQ(m->Metallic(), 8);
+        EXPECT_EQ(m->Omega(), 0);
+        EXPECT_EQ(m->Transparency(), 0) << "the last line is read without a line end";
+        EXPECT_EQ(m->PhongExp(), 75);
+    }
+}
+
+TEST_F(MaterialFile, IntegerOutOfRangeLeavesTheFieldAlone)
+{
+    writeFile(QStringLiteral("Huge.tex"), crlf({"200501", "Bozo", "0,0,0", "1,1,1", "1E+12", ".6", "2.2", "1",
+                                                "0,0,0,0", ".25,0,0,0", ".5,0,0,0", ".75,0,0,0", "1,1,1,1", "-9E+99",
+                                                "25", "70", "0", "25", "75", "0"}));
+    auto m = std::make_shared<clsMaterial>();
+    m->setOctaves(4);
+    m->setMetallic(1);
+    m->load(QStringLiteral("Huge.tex"));
+    EXPECT_EQ(m->Octaves(), 4);
+    EXPECT_EQ(m->Metallic(), 1);
+    EXPECT_EQ(m->Omega(), 0.6) << "the steps after a failing one still run";
+}
+
+TEST_F(MaterialFile, FailedWriteKeepsThePreviousFile)
+{
+    // A file size limit makes every write beyond it fail as a full disk does.
+    clsMaterial m;
+    m.settexturepreset(QStringLiteral("Keep.tex"));
+    m.setTextureType(QStringLiteral("Marble"));
+    m.save(false);
+    const QByteArray before = readFile(QStringLiteral("Keep.tex"));
+    ASSERT_FALSE(before.isEmpty());
+
+    m.setTextureType(QStringLiteral("Granite"));
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit tight = previous;
+    tight.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    m.save(false);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(readFile(QStringLiteral("Keep.tex")), before);
+    EXPECT_EQ(QDir(library()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Keep.tex")})
+        << "no temporary file is left behind";
+}
+
+TEST_F(MaterialFile, NamesThatLeaveTheLibraryTouchNothing)
+{
+    const QString outside = QFileInfo(library()).absolutePath() + QStringLiteral("/Outside.tex");
+    QFile::remove(outside);
+    clsMaterial m;
+    m.settexturepreset(QStringLiteral("..\\Outside"));
+    m.save(false);
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    QDir().mkpath(pathOf(QStringLiteral("Sub")));
+    m.settexturepreset(QStringLiteral("Sub/../../Outside.tex"));
+    m.save(false);
+    EXPECT_FALSE(QFileInfo::exists(outside));
+}
+
+TEST_F(MaterialFile, SaveIntoAMissingFolderDoesNothing)
+{
+    clsMaterial m;
+    m.settexturepreset(QStringLiteral("NoSuchFolder\\Oak"));
+    m.save(true);
+    EXPECT_EQ(m.texturepreset(), QStringLiteral("NoSuchFolder\\Oak.tex"));
+    EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("NoSuchFolder"))));
+}
+
+TEST_F(MaterialFile, ReloadReadsTheFileAgain)
+{
+    clsMaterial m;
+    m.settexturepreset(QStringLiteral("R.tex"));
+    m.setTurb(4);
+    m.save(false);
+    m.setTurb(9);
+    m.reload();
+    EXPECT_EQ(m.Turb(), 4);
+    m.showPreview(1, 2); // accepted and ignored
+}
+
+TEST(Material, DefaultsAndIndexRanges)
+{
+    clsMaterial m;
+    EXPECT_EQ(m.material_location(), 0);
+    EXPECT_EQ(m.Ambient(), 0.25);
+    EXPECT_EQ(m.Diffuse(), 0.7);
+    EXPECT_EQ(m.PhongCoeff(), 0.25);
+    EXPECT_EQ(m.PhongExp(), 75);
+    EXPECT_EQ(m.TextureType(), QStringLiteral("Solid Color"));
+    EXPECT_EQ(m.Octaves(), 6);
+    EXPECT_EQ(m.Omega(), 0.6);
+    EXPECT_EQ(m.Lambda(), 2.2);
+    EXPECT_EQ(m.Turb(), 1.0);
+    const int32_t ramp[] = {0x000000, 0x404040, 0x808080, 0xBFBFBF, 0xFFFFFF};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(m.CMapColor(i), ramp[i]);
+        EXPECT_EQ(m.CMapValue(i), 0.25 * i);
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(m.Center(i), 0);
+        EXPECT_EQ(m.TexScale(i), 1);
+    }
+
+    const std::function<void()> bad[] = {
+        [&] { m.CMapColor(5); },        [&] { m.Center(-1); },         [&] { m.TexScale(3); },
+        [&] { m.setCMapValue(5, 1); },  [&] { m.setCenter(3, 1); },    [&] { m.setCMapColor(-1, 0); },
+    };
+    for (const auto &call : bad) {
+        try {
+            call();
+            ADD_FAILURE() << "no index error";
+        } catch (const AutomationError &e) {
+            EXPECT_EQ(e.number(), static_cast<int32_t>(0x800A0009u));
+        }
+    }
+}

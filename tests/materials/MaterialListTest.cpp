@@ -1,0 +1,169 @@
+#include "LibraryFixture.h"
+
+#include <vantorel/SortedStringList.h>
+#include <vantorel/clsMaterialList.h>
+
+#include "materials/MaterialLibrary.h"
+
+#include <QStandardPaths>
+
+using namespace vantorel;
+
+namespace {
+
+QStringList entries(SortedStringList &list)
+{
+    QStringList out;
+    for (int32_t i = 1; i <= list.Count(); ++i)
+        out << list.item(i);
+    return out;
+}
+
+std::shared_ptr<clsMaterial> named(const QString &preset, const QString &handle)
+{
+    auto m = std::make_shared<clsMaterial>();
+    m->settexturepreset(preset);
+    m->sethandle(handle);
+    return m;
+}
+
+void expectMaterialIndexError(const std::function<void()> &call, const char *source)
+{
+    try {
+        call();
+        ADD_FAILURE() << "no error from " << source;
+    } catch (const AutomationError &e) {
+        EXPECT_EQ(e.number(), static_cast<int32_t>(0x800400C8u));
+        EXPECT_EQ(e.source(), QString::fromLatin1(source));
+        EXPECT_EQ(e.description(), QStringLiteral("Invalid Material Index"));
+    }
+}
+
+} // namespace
+
+TEST(SortedStringList, KeepsCaseInsensitiveOrderAndTheFirstSpelling)
+{
+    SortedStringList list;
+    for (const char *s : {"beta", "Alpha", "gamma", "ALPHA", "Woods\\oak.tex", "WOODS\\Oak.tex", "alpha2", ""})
+        list.add(QString::fromLatin1(s));
+    EXPECT_EQ(entries(list), (QStringList{"", "Alpha", "alpha2", "beta", "gamma", "Woods\\oak.tex"}));
+    try {
+        list.item(0);
+        ADD_FAILURE() << "no error for item(0)";
+    } catch (const AutomationError &e) {
+        EXPECT_EQ(e.number(), static_cast<int32_t>(0x800A0009u));
+    }
+    EXPECT_THROW(list.item(list.Count() + 1), AutomationError);
+}
+
+TEST(SortedStringList, AnyInsertionOrderGivesTheSameList)
+{
+    // The binary search must agree with a plain sorted walk whatever order
+    // the names arrive in.
+    QStringList names;
+    for (int i = 0; i < 200; ++i)
+        names << QStringLiteral("Folder%1\\Material%2.tex").arg(i % 7).arg((i * 37) % 101);
+    SortedStringList forward, backward;
+    for (const QString &n : names)
+        forward.add(n);
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        backward.add(*it);
+    EXPECT_EQ(entries(forward), entries(backward));
+    EXPECT_EQ(forward.Count(), 7 * 101 < 200 ? 7 * 101 : forward.Count());
+    for (int32_t i = 2; i <= forward.Count(); ++i)
+        EXPECT_LT(forward.item(i - 1).compare(forward.item(i), Qt::CaseInsensitive), 0);
+}
+
+TEST(MaterialList, SharesRecordsAndFindsExactly)
+{
+    clsMaterialList list;
+    const auto oak = named(QStringLiteral("Oak.tex"), QStringLiteral("1A"));
+    list.add(oak);
+    list.add(oak);
+    EXPECT_EQ(list.Count(), 2);
+    const auto made = list.create();
+    EXPECT_EQ(made->TextureType(), QStringLiteral("Solid Color"));
+    EXPECT_EQ(list.item(3), made);
+
+    EXPECT_EQ(list.find(QStringLiteral("Oak.tex")), oak);
+    EXPECT_EQ(list.find(QStringLiteral("oak.tex")), nullptr) << "find respects case";
+    EXPECT_EQ(list.findByHandle(QStringLiteral("1A")), oak);
+    EXPECT_EQ(list.findByHandle(QStringLiteral("1a")), nullptr);
+
+    list.item(1)->setTurb(5);
+    EXPECT_EQ(oak->Turb(), 5) << "records are shared, not copied";
+
+    list.removeByHandle(QStringLiteral("1A"));
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.item(1), oak) << "only the first match is removed";
+    list.removeByHandle(QStringLiteral("none"));
+    EXPECT_EQ(list.Count(), 2);
+    list.remove(1);
+    EXPECT_EQ(list.item(1), made);
+    list.clear();
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(MaterialList, BadPositionsRaiseInvalidMaterialIndex)
+{
+    clsMaterialList list;
+    expectMaterialIndexError([&] { list.item(1); }, "MaterialsProperties!getMaterial");
+    list.create();
+    expectMaterialIndexError([&] { list.item(0); }, "MaterialsProperties!getMaterial");
+    expectMaterialIndexError([&] { list.item(2); }, "MaterialsProperties!getMaterial");
+    expectMaterialIndexError([&] { list.remove(0); }, "MaterialsProperties!removeMaterial");
+    expectMaterialIndexError([&] { list.remove(2); }, "MaterialsProperties!removeMaterial");
+    EXPECT_EQ(list.Count(), 1);
+}
+
+TEST(MaterialList, OnePerThread)
+{
+    const auto mine = ApplicationGlobal::materialList();
+    EXPECT_EQ(ApplicationGlobal::materialList(), mine);
+    std::shared_ptr<clsMaterialList> other;
+    std::thread([&] { other = ApplicationGlobal::materialList(); }).join();
+    EXPECT_NE(other, mine);
+}
+
+class Library : public LibraryTest {};
+
+TEST_F(Library, ScanListsTexFilesWithTheirFolders)
+{
+    for (const char *f : {"Oak.tex", "Stone.TEX", "readme.txt", ".Secret.tex", "Woods/Pine.tex", "Woods/Deep/Ash.tex",
+                          ".hidden/Lost.tex", "Metal.tex/Inner.tex", "tex"})
+        writeFile(QString::fromLatin1(f), "200501\r\n");
+    QDir().mkpath(pathOf(QStringLiteral("Empty.tex")));
+    SortedStringList list;
+    scanLibrary(QString(), list);
+    EXPECT_EQ(entries(list), (QStringList{"Metal.tex\\Inner.tex", "Oak.tex", "Woods\\Deep\\Ash.tex", "Woods\\Pine.tex"}));
+
+    SortedStringList sub;
+    scanLibrary(QStringLiteral("Woods"), sub);
+    EXPECT_EQ(entries(sub), (QStringList{"Woods\\Deep\\Ash.tex", "Woods\\Pine.tex"}));
+}
+
+TEST_F(Library, ScanSurvivesMissingFoldersAndLinkLoops)
+{
+    SortedStringList none;
+    scanLibrary(QStringLiteral("NoSuchFolder"), none);
+    EXPECT_EQ(none.Count(), 0);
+
+    writeFile(QStringLiteral("Loop/A.tex"), "");
+    ASSERT_TRUE(QFile::link(library(), pathOf(QStringLiteral("Loop/Back"))));
+    SortedStringList list;
+    scanLibrary(QString(), list);
+    EXPECT_EQ(entries(list), QStringList{"Loop\\A.tex"});
+}
+
+TEST_F(Library, RecycledFilesGoToTheTrash)
+{
+    writeFile(QStringLiteral("Woods/Oak.tex"), "oak");
+    recycleFile(pathOf(QStringLiteral("Woods/Oak.tex")));
+    EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("Woods/Oak.tex"))));
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files");
+    EXPECT_FALSE(QDir(trash).entryList({QStringLiteral("Oak*.tex")}, QDir::Files).isEmpty());
+
+    recycleFile(pathOf(QStringLiteral("Woods"))); // folders are never removed
+    EXPECT_TRUE(QFileInfo(pathOf(QStringLiteral("Woods"))).isDir());
+    recycleFile(pathOf(QStringLiteral("Missing.tex"))); // nothing to do, nothing shown
+}
