@@ -153,3 +153,19 @@ TEST_F(ElevationControlTest, PaintsTheHalfOrTheQuarterCircle)
     EXPECT_FALSE(paintedNear(image, below(), Black)) << "only the upper radius";
     EXPECT_TRUE(paintedNear(image, pointerPixel(60, 0.9), Blue));
 }
+
+TEST_F(ElevationControlTest, LeavingTheHalfCircleBelowTheHorizonKeepsTheInputsTogether)
+{
+    // The quarter circle's bar cannot stand below the horizon: it moves to
+    // 900 itself, and that move is handled like any other, so readout, bar
+    // and dial go on showing one value.
+    control.setPlusMinus(true);
+    control.setValue(-30);
+    changes.clear();
+    control.setPlusMinus(false);
+    EXPECT_EQ(scrollBar(control)->value(), 900);
+    EXPECT_EQ(control.Value(), 0);
+    EXPECT_EQ(elevationReadout()->text(), " 0");
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toDouble(), 0);
+}

@@ -142,6 +142,8 @@ TEST_F(ColorMapSliderTest, PaintsStripBarsTicksOutlineAndLeaderLines)
     EXPECT_EQ(image.pixelColor(65, 15), QColor(Qt::black)) << "first tick, at 20 + 360 / 8";
     EXPECT_EQ(image.pixelColor(200, 12), QColor(Qt::black)) << "middle tick";
     EXPECT_NE(image.pixelColor(66, 15), QColor(Qt::black));
+    const QWidget *button = slider.findChild<QWidget *>("MapColor_1");
+    EXPECT_EQ(image.pixelColor(button->geometry().center()), QColor(0, 0, 255)) << "the button's face";
 }
 
 TEST_F(ColorMapSliderTest, ResizingCentresTheLabelsAndButtonsOnSixths)
