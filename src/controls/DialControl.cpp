@@ -151,7 +151,11 @@ QColor DialControl::foreground() const { return ColorValue::toColor(m_foreColor,
 
 QPen DialControl::outlinePen() const { return pixelPen(foreground(), 1); }
 
-QPen DialControl::pointerPen() const { return pixelPen(ColorValue::toColor(m_pointerColor, palette()), m_pointerWidth); }
+QPen DialControl::pointerPen() const
+{
+    // The width is kept as given; a pen cannot be thinner than one pixel.
+    return pixelPen(ColorValue::toColor(m_pointerColor, palette()), std::max(m_pointerWidth, 1));
+}
 
 void DialControl::paintEvent(QPaintEvent *)
 {

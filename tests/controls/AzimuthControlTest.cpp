@@ -227,10 +227,17 @@ TEST_F(AzimuthControlTest, ALongerCaptionMovesTheReadoutRight)
     EXPECT_EQ(scrollBar(control)->x(), azimuthReadout()->x());
 }
 
-TEST(AzimuthControl, TooSmallForACompassStillWorks)
+TEST(AzimuthControl, TooSmallForACompassOrAPenStillPaints)
 {
     AzimuthControl control;
     control.resize(40, 30);
     control.setValue(90);
     EXPECT_FALSE(picture(control).isNull());
+
+    control.resize(202, 200);
+    control.setPointerWidth(-3);
+    EXPECT_EQ(control.PointerWidth(), -3);
+    const auto layout = control.dialLayout();
+    const QPoint end = pixelOf(towards(layout.centre, vantorel::dial::azimuth::pointerEnd(layout, 90), 0.9));
+    EXPECT_TRUE(paintedNear(picture(control), end, Blue)) << "drawn one pixel wide";
 }
