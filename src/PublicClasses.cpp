@@ -4,6 +4,7 @@
 
 #include <vantorel/Lighting.h>
 #include <vantorel/SortedStringList.h>
+#include <vantorel/clsCityList.h>
 #include <vantorel/clsMaterialList.h>
 
 namespace vantorel::automation {
@@ -16,6 +17,8 @@ const std::vector<const ClassInfo *> &publicClasses()
         &clsMaterial::staticClassInfo(),
         &clsMaterialList::staticClassInfo(),
         &SortedStringList::staticClassInfo(),
+        &clsCityList::staticClassInfo(),
+        &clsCity::staticClassInfo(),
     };
     return classes;
 }

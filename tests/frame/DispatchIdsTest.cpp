@@ -120,6 +120,20 @@ const std::vector<Row> published = {
     {"SortedStringList", "item", "method", 0},
     {"SortedStringList", "_NewEnum", "method", -4},
     {"SortedStringList", "add", "method", 0x60030002},
+    {"clsCityList", "load", "method", 0x60030000},
+    {"clsCityList", "clear", "method", 0x60030001},
+    {"clsCityList", "find", "method", 0x60030002},
+    {"clsCityList", "item", "method", 0},
+    {"clsCityList", "Count", "method", 0x60030003},
+    {"clsCityList", "_NewEnum", "method", -4},
+    {"clsCity", "name", "propget", 0x40030000},
+    {"clsCity", "name", "propput", 0x40030000},
+    {"clsCity", "latitude", "propget", 0x40030001},
+    {"clsCity", "latitude", "propput", 0x40030001},
+    {"clsCity", "longitude", "propget", 0x40030002},
+    {"clsCity", "longitude", "propput", 0x40030002},
+    {"clsCity", "TimeZone", "propget", 0x40030003},
+    {"clsCity", "TimeZone", "propput", 0x40030003},
 };
 
 } // namespace
