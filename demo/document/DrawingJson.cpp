@@ -10,6 +10,7 @@ namespace demo::DrawingJson {
 
 namespace {
 
+constexpr int32_t Int32Min = std::numeric_limits<int32_t>::min();
 constexpr int32_t Int32Max = std::numeric_limits<int32_t>::max();
 
 QString colorText(int32_t color)
@@ -128,8 +129,9 @@ LightRecord readLight(JsonReader in)
 {
     LightRecord l;
     in.read("name", l.name);
-    in.read("light_type", l.light_type, 1, 2);
-    in.read("coord_sys", l.coord_sys, 1, 3);
+    // A Light stores whatever it is given, so the drawing does too.
+    in.read("light_type", l.light_type, Int32Min, Int32Max);
+    in.read("coord_sys", l.coord_sys, Int32Min, Int32Max);
     in.readColor("light_color", l.light_color);
     in.read("intensity", l.intensity);
     in.read("Azimuth", l.Azimuth);

@@ -44,6 +44,13 @@ void fill(QTableWidget *table, const std::vector<Row> &rows)
     table->resizeColumnsToContents();
 }
 
+// The name of an enumeration value; values without one show as numbers.
+template <std::size_t N> QString nameOf(const char *const (&names)[N], int32_t value)
+{
+    return value >= 1 && value <= static_cast<int32_t>(N) ? QString::fromLatin1(names[value - 1])
+                                                           : QString::number(value);
+}
+
 QString vector(const std::array<double, 3> &v)
 {
     return QStringLiteral("(%1, %2, %3)").arg(v[0]).arg(v[1]).arg(v[2]);
@@ -53,8 +60,7 @@ QString mappingText(const Mapping &m)
 {
     static const char *const projections[] = {"planar", "cylindrical", "spherical"};
     static const char *const normals[] = {"X axis", "Y axis", "Z axis", "entity normal", "user normal"};
-    QStringList parts{QString::fromLatin1(projections[m.projectionType - 1]),
-                      QString::fromLatin1(normals[m.normalType - 1])};
+    QStringList parts{nameOf(projections, m.projectionType), nameOf(normals, m.normalType)};
     if (m.normalType == 5)
         parts << vector(m.normal);
     parts << (m.AutoCenter ? QStringLiteral("auto center") : QStringLiteral("center ") + vector(m.Center));
@@ -122,8 +128,11 @@ void DrawingView::setDrawing(const Drawing &d)
     static const char *const coordinates[] = {"view", "world", "X, Y, Z"};
     for (const LightRecord &l : d.lights) {
         const bool distant = l.light_type == 2 && l.distance > 10000000;
-        rows.push_back({l.name, l.light_type == 1 ? "ambient" : distant ? "distant" : "point",
-                        coordinates[l.coord_sys - 1], Cell(hex(l.light_color), l.light_color), l.intensity, l.Azimuth,
+        const QString type = l.light_type == 1   ? QStringLiteral("ambient")
+                             : l.light_type != 2 ? QString::number(l.light_type)
+                             : distant           ? QStringLiteral("distant")
+                                                 : QStringLiteral("point");
+        rows.push_back({l.name, type, nameOf(coordinates, l.coord_sys), Cell(hex(l.light_color), l.light_color), l.intensity, l.Azimuth,
                         l.distance, l.Elevation, l.diameter, l.sun_time_date.toString(QStringLiteral("yyyy-MM-dd HH:mm"))});
     }
     fill(m_lights, rows);
