@@ -101,7 +101,7 @@ Drawing sampleDrawing()
     d.renderSettings.ImageWidth = 1280;
     d.renderSettings.ImageHeight = 720;
     d.renderSettings.LightSamples = 9;
-    d.site = {40.7128, -74.006, -5, QStringLiteral("New York, United States"), 0};
+    d.site = {40.7142, -74.0064, -5, QStringLiteral("New York, United States"), 0};
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "HostActions.h"
 
+#include "CityPickerDialog.h"
 #include "SunCalculatorDialog.h"
 
 namespace demo {
@@ -14,6 +15,20 @@ const std::vector<HostAction> &hostActions()
              SunCalculatorDialog dialog(session, drawing, window);
              dialog.exec();
              return false;
+         }},
+        {QObject::tr("Site from City List..."),
+         QObject::tr("clsCityList: load the component's Cities.txt, read every city, find the drawing's city"),
+         QStringLiteral("CityPickerDialog"),
+         [](HostSession &session, Drawing &drawing, std::size_t, QWidget *window) {
+             CityPickerDialog dialog(session.loadCities(drawing.site.cityName), drawing.site.cityName, window);
+             const auto city = dialog.exec() == QDialog::Accepted ? dialog.selectedCity() : std::nullopt;
+             if (!city || city->name == drawing.site.cityName)
+                 return false;
+             drawing.site.cityName = city->name;
+             drawing.site.latitude = city->latitude;
+             drawing.site.longitude = city->longitude;
+             drawing.site.TimeZone = city->TimeZone;
+             return true;
          }},
         {QObject::tr("Lights..."),
          QObject::tr("Lighting: AddLight for each light of the drawing, Show, read the lights back, DoUnload"),

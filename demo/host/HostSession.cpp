@@ -3,6 +3,12 @@
 #include "AutomationDate.h"
 
 #include <vantorel/Lighting.h>
+#include <vantorel/clsCityList.h>
+#include <vantorel/vantorel.h>
+
+#include <QFileInfo>
+
+#include <dlfcn.h>
 
 namespace demo {
 
@@ -19,6 +25,17 @@ QString lightCall(const LightRecord &l)
         .arg(l.light_color)
         .arg(number(l.intensity), number(l.Azimuth), number(l.distance), number(l.Elevation), number(l.diameter),
              l.sun_time_date.toString(Qt::ISODate));
+}
+
+// A host knows where it installed the component; this demo asks the
+// dynamic loader where libvantorel.so came from.
+QString componentFolder()
+{
+    Dl_info info{};
+    void *symbol = dlsym(RTLD_DEFAULT, "vtl_create");
+    if (!symbol || dladdr(symbol, &info) == 0 || !info.dli_fname)
+        return QString();
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalPath();
 }
 
 LightRecord readBack(const vantorel::Light &l)
@@ -45,6 +62,36 @@ std::optional<HostSession::SunPosition> HostSession::calculateSun(const Site &si
                                        .arg(sun.elevation, 0, 'f', 4);
                                });
     return ok ? std::optional(sun) : std::nullopt;
+}
+
+std::vector<HostSession::City> HostSession::loadCities(const QString &currentCity)
+{
+    auto cities = std::make_shared<vantorel::clsCityList>();
+    const QString file = componentFolder() + QStringLiteral("/Cities.txt");
+    m_log.call(QStringLiteral("clsCityList.load(%1)").arg(CallLog::quoted(file)), [&] {
+        cities->load(file);
+        return QString();
+    });
+    int32_t count = 0;
+    m_log.call(QStringLiteral("clsCityList.Count()"), [&] {
+        count = cities->Count();
+        return QString::number(count);
+    });
+    std::vector<City> result;
+    m_log.call(QStringLiteral("clsCityList.item(1 to %1)").arg(count), [&] {
+        for (int32_t i = 1; i <= count; ++i) {
+            const std::shared_ptr<vantorel::clsCity> city = cities->item(i);
+            result.push_back({city->name(), city->latitude(), city->longitude(), city->TimeZone()});
+        }
+        return result.empty() ? QString() : QStringLiteral("first %1").arg(CallLog::quoted(result.front().name));
+    });
+    m_log.call(QStringLiteral("clsCityList.find(%1)").arg(CallLog::quoted(currentCity)), [&] {
+        const std::shared_ptr<vantorel::clsCity> city = cities->find(currentCity);
+        return city ? QStringLiteral("latitude %1, longitude %2, TimeZone %3")
+                          .arg(number(city->latitude()), number(city->longitude()), number(city->TimeZone()))
+                    : QStringLiteral("Nothing");
+    });
+    return result;
 }
 
 bool HostSession::editLights(Drawing &drawing)

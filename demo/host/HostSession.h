@@ -10,6 +10,7 @@
 #include "document/Drawing.h"
 
 #include <optional>
+#include <vector>
 
 namespace demo {
 
@@ -27,6 +28,16 @@ public:
     };
     // Lighting.calculateSunPosition for the site at a local date and time.
     std::optional<SunPosition> calculateSun(const Site &site, const QDateTime &when);
+
+    struct City {
+        QString name;
+        double latitude = 0;
+        double longitude = 0;
+        double TimeZone = 0;
+    };
+    // The cities of the Cities.txt beside the component, read through a
+    // clsCityList; none when the file is missing.
+    std::vector<City> loadCities(const QString &currentCity);
 
     // Runs the lighting dialog over the drawing's lights and takes the
     // edited list back when the user chose OK. True when the drawing changed.

@@ -106,6 +106,34 @@ int main(void)
     }
 
     vtl_release(lighting);
+
+    {
+        /* The installed city list; item is the default member (dispatch id 0). */
+        vtl_object *cities = NULL;
+        vtl_variant file, cityCount, idx = i4(1), city, name;
+        int32_t nameId = 0;
+        if (vtl_create("Vantorelv52.clsCityList", &cities) != VTL_OK)
+            return 1;
+        file.type = VTL_STR;
+        file.v.str = strdup(VANTOREL_COMPONENT_DIR "/Cities.txt");
+        call(cities, "load", &file, 1, NULL);
+        vtl_variant_clear(&file);
+        vtl_variant_init(&cityCount);
+        call(cities, "Count", NULL, 0, &cityCount);
+        printf("%d cities in Cities.txt\n", cityCount.v.i4);
+        vtl_variant_init(&city);
+        vtl_variant_init(&name);
+        if (vtl_invoke(cities, VTL_DISPID_VALUE, VTL_METHOD | VTL_PROPERTYGET, &idx, 1, &city, NULL) == VTL_OK &&
+            city.type == VTL_OBJECT && city.v.obj && vtl_get_dispid(city.v.obj, "name", &nameId) == VTL_OK &&
+            vtl_invoke(city.v.obj, nameId, VTL_PROPERTYGET, NULL, 0, &name, NULL) == VTL_OK)
+            printf("  the first: %s\n", name.v.str);
+        vtl_variant_clear(&name);
+        vtl_variant_clear(&city);
+        vtl_release(cities);
+        if (cityCount.v.i4 == 0)
+            return 1;
+    }
+
     printf("DllCanUnloadNow: %d\n", DllCanUnloadNow());
     return 0;
 }

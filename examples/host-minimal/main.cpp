@@ -1,8 +1,9 @@
 // The smallest C++ host: it fills a light list as a render command would,
-// reads it back, computes the sun, and shows how the component reports an
-// error. Objects are created and used on the thread that runs the host's
+// reads it back, computes the sun, reads the installed city list, and shows
+// how the component reports an error. Objects are created and used on the thread that runs the host's
 // user interface (here the only thread).
 #include <vantorel/Lighting.h>
+#include <vantorel/clsCityList.h>
 
 #include <cstdio>
 #include <memory>
@@ -27,6 +28,17 @@ int main()
     double azimuth = 0, elevation = 0;
     lighting->calculateSunPosition(40.7128, -74.006, -5, noon, azimuth, elevation);
     std::printf("sun over New York at noon: azimuth %.2f, elevation %.2f\n", azimuth, elevation);
+
+    // The city list the render settings' site page offers, from the
+    // component folder of the installation.
+    auto cities = std::make_shared<clsCityList>();
+    cities->load(QStringLiteral(VANTOREL_COMPONENT_DIR "/Cities.txt"));
+    std::printf("%d cities in Cities.txt\n", cities->Count());
+    if (const std::shared_ptr<clsCity> city = cities->find(QStringLiteral("Tokyo, Japan")))
+        std::printf("  %s: latitude %.4f, longitude %.4f, UTC%+g\n", qPrintable(city->name()), city->latitude(),
+                    city->longitude(), city->TimeZone());
+    if (cities->Count() == 0)
+        return 1;
 
     try {
         lighting->getLight(3);

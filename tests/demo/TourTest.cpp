@@ -20,8 +20,9 @@ TEST(Tour, SavesAScreenshotOfEveryWindowAndPrintsTheirPaths)
 
     const QStringList printed = QString::fromLocal8Bit(demo.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(printed.isEmpty());
-    EXPECT_TRUE(printed.contains(QDir(target).filePath(QStringLiteral("vantorel-demo.png"))));
-    EXPECT_TRUE(printed.contains(QDir(target).filePath(QStringLiteral("SunCalculatorDialog.png"))));
+    // The windows every build has; dialogs still to come are skipped.
+    for (const char *window : {"vantorel-demo", "SunCalculatorDialog", "CityPickerDialog"})
+        EXPECT_TRUE(printed.contains(QDir(target).filePath(QLatin1String(window) + QStringLiteral(".png")))) << window;
     for (const QString &path : printed) {
         const QImage image(path);
         EXPECT_FALSE(image.isNull()) << path.toStdString();
