@@ -1,0 +1,137 @@
+// The build's translation tool, made from the same string table as the
+// component, so the translators' files can never drift from the code.
+//
+//   vantorel_strings_tool template OUT.ts   writes the template: every ID
+//                                           with its English default
+//   vantorel_strings_tool check IN.ts       fails on a translation that would
+//                                           break the component: an ID it
+//                                           does not have, or a time-zone
+//                                           prefix that is not three long
+#include "frame/strings/StringTable.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cstdio>
+
+using namespace vantorel;
+
+namespace {
+
+// What a translator needs to know beyond the English text.
+QString noteFor(int id)
+{
+    switch (id) {
+    case FontFaceId:
+        return QStringLiteral("Font face of every dialog. Leave it untranslated to keep the system's font.");
+    case FontSizeId:
+        return QStringLiteral("Point size of the dialog font, a whole number. Leave it untranslated to keep the "
+                              "system's size.");
+    case TimeZonePrefixId:
+        return QStringLiteral("Prefix of every time-zone entry (UTC-05:00). It must be exactly three characters "
+                              "long: the build refuses a translation that is not.");
+    default: return QString();
+    }
+}
+
+void writeMessage(QXmlStreamWriter &xml, int id, const QString &source)
+{
+    xml.writeStartElement(QStringLiteral("message"));
+    xml.writeAttribute(QStringLiteral("id"), QString::number(id));
+    xml.writeTextElement(QStringLiteral("source"), source);
+    if (const QString note = noteFor(id); !note.isEmpty())
+        xml.writeTextElement(QStringLiteral("extracomment"), note);
+    xml.writeStartElement(QStringLiteral("translation"));
+    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("unfinished"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+int writeTemplate(const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(4);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
+    xml.writeStartElement(QStringLiteral("TS"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.1"));
+    xml.writeAttribute(QStringLiteral("sourcelanguage"), QStringLiteral("en"));
+    xml.writeStartElement(QStringLiteral("context"));
+    xml.writeTextElement(QStringLiteral("name"), QString());
+    writeMessage(xml, FontFaceId, QString());
+    writeMessage(xml, FontSizeId, QString());
+    for (const StringRow &row : stringRows())
+        writeMessage(xml, row.id, QString::fromUtf8(row.english));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return file.commit() ? 0 : 1;
+}
+
+bool knownId(int id) { return id == FontFaceId || id == FontSizeId || findStringRow(id) != nullptr; }
+
+int checkTranslation(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s: cannot read\n", qPrintable(path));
+        return 1;
+    }
+    QXmlStreamReader xml(&file);
+    int errors = 0;
+    QString id;
+    auto fail = [&](const QString &message) {
+        std::fprintf(stderr, "%s:%lld: %s\n", qPrintable(path), static_cast<long long>(xml.lineNumber()),
+                     qPrintable(message));
+        ++errors;
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message")) {
+            id = xml.attributes().value(QLatin1String("id")).toString();
+            bool ok = false;
+            if (!knownId(id.toInt(&ok)) || !ok)
+                fail(QStringLiteral("message id \"%1\" is no string ID of the component").arg(id));
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // lrelease leaves out obsolete and vanished messages and empty
+            // texts; everything else reaches the component.
+            const bool shipped = type != QLatin1String("obsolete") && type != QLatin1String("vanished");
+            if (shipped && id == QString::number(TimeZonePrefixId) && !text.isEmpty()
+                && text.size() != TimeZonePrefixLength)
+                fail(QStringLiteral("the time-zone prefix (ID %1) must be %2 characters long, not \"%3\"")
+                         .arg(TimeZonePrefixId)
+                         .arg(TimeZonePrefixLength)
+                         .arg(text));
+        }
+    }
+    if (xml.hasError())
+        fail(xml.errorString());
+    return errors == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("template"))
+        return writeTemplate(args.at(2));
+    if (args.size() == 3 && args.at(1) == QLatin1String("check"))
+        return checkTranslation(args.at(2));
+    std::fprintf(stderr, "usage: %s template OUT.ts | check IN.ts\n", argv[0]);
+    return 2;
+}
