@@ -2,6 +2,8 @@
 // them. A new public class is added here and nowhere else.
 #include "frame/automation/Registry.h"
 
+#include <vantorel/ColorSelection.h>
+#include <vantorel/LayerSelection.h>
 #include <vantorel/Lighting.h>
 #include <vantorel/SortedStringList.h>
 #include <vantorel/clsCityList.h>
@@ -19,6 +21,8 @@ const std::vector<const ClassInfo *> &publicClasses()
         &SortedStringList::staticClassInfo(),
         &clsCityList::staticClassInfo(),
         &clsCity::staticClassInfo(),
+        &LayerSelection::staticClassInfo(),
+        &ColorSelection::staticClassInfo(),
     };
     return classes;
 }

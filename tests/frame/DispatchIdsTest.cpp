@@ -134,6 +134,14 @@ const std::vector<Row> published = {
     {"clsCity", "longitude", "propput", 0x40030002},
     {"clsCity", "TimeZone", "propget", 0x40030003},
     {"clsCity", "TimeZone", "propput", 0x40030003},
+    {"LayerSelection", "clear", "method", 0x60030000},
+    {"LayerSelection", "addLayer", "method", 0x60030001},
+    {"LayerSelection", "Show", "method", 0x60030002},
+    {"LayerSelection", "getSelectedLayerHandle", "method", 0x60030003},
+    {"LayerSelection", "DoUnload", "method", 0x60030004},
+    {"ColorSelection", "setColor", "method", 0x60030000},
+    {"ColorSelection", "Show", "method", 0x60030001},
+    {"ColorSelection", "DoUnload", "method", 0x60030002},
 };
 
 } // namespace

@@ -1,0 +1,186 @@
+#include "pickers/ColorDialogForm.h"
+
+#include "controls/ColorButton.h"
+#include "controls/KavoFrame.h"
+#include "frame/ColorValue.h"
+#include "frame/Help.h"
+#include "frame/Twips.h"
+#include "frame/Utilities.h"
+#include "frame/dialogs/Controls.h"
+#include "pickers/ColorDialog.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace vantorel {
+
+namespace {
+
+const QString SwatchName = QStringLiteral("ColorBtn");
+const char *const IndexProperty = "swatchIndex";
+
+// Layout in twips, relative to the client area or to the group.
+struct Rect {
+    double left, top, width, height;
+};
+constexpr double ClientWidth = 7815, ClientHeight = 6090;
+constexpr Rect StandardGroup{300, 405, 7215, 615};
+constexpr Rect GrayGroup{300, 1065, 4155, 630};
+constexpr Rect PaletteGroup{300, 1785, 7185, 3030};
+constexpr Rect IndexLabel{1695, 5160, 1155, 240};
+constexpr Rect Preview{2925, 5085, 1095, 330};
+constexpr Rect Number{4140, 5085, 480, 330};
+constexpr Rect HelpButton{195, 5550, 1125, 345};
+constexpr Rect DoneButton{6480, 5550, 1125, 345};
+
+// Standard colors 1 to 9 in one row.
+constexpr std::array<double, 9> StandardLefts{120, 905, 1690, 2475, 3260, 4045, 4830, 5615, 6405};
+constexpr double StandardTop = 240, StandardWidth = 750, StandardHeight = 330;
+// Gray shades 250 to 255 in one row.
+constexpr int FirstGray = 250, GrayCount = 6;
+constexpr double GrayTop = 225, GrayFirstLeft = 120, GrayStep = 660, GrayWidth = 615, GrayHeight = 330;
+// The full palette, 10 to 249: 24 columns of ten.
+constexpr int FirstPaletteIndex = 10;
+constexpr std::array<double, 10> PaletteRowTops{240, 510, 780, 1050, 1320, 1590, 1860, 2130, 2415, 2685};
+constexpr std::array<double, 24> PaletteColumnLefts{90,   390,  675,  975,  1260, 1560, 1845, 2145,
+                                                    2430, 2730, 3015, 3315, 3600, 3900, 4185, 4485,
+                                                    4785, 5070, 5370, 5655, 5955, 6240, 6540, 6840};
+constexpr double PaletteSwatchSize = 255;
+
+// The index in row r of palette column c: from the top the odd offsets 9, 7,
+// 5, 3, 1, then the even ones 0, 2, 4, 6, 8.
+constexpr int paletteIndex(int column, int row)
+{
+    const int offset = row < 5 ? 9 - 2 * row : 2 * (row - 5);
+    return FirstPaletteIndex + 10 * column + offset;
+}
+static_assert(paletteIndex(0, 0) == 19 && paletteIndex(23, 0) == 249);
+static_assert(paletteIndex(0, 5) == 10 && paletteIndex(23, 5) == 240 && paletteIndex(23, 9) == 248);
+
+KavoFrame *group(QWidget *form, const QString &name, int id, const Rect &at)
+{
+    auto *frame = Controls::named(new KavoFrame(form), name);
+    Controls::setTag(frame, id);
+    Twips::setGeometry(frame, at.left, at.top, at.width, at.height);
+    return frame;
+}
+
+template <class T>
+T *control(QWidget *form, const QString &name, const Rect &at)
+{
+    auto *made = Controls::named(new T(form), name);
+    Twips::setGeometry(made, at.left, at.top, at.width, at.height);
+    return made;
+}
+
+} // namespace
+
+ColorDialogForm::ColorDialogForm(ColorDialog &dialog) : DialogForm(QStringLiteral("ColorDialog")), m_dialog(dialog)
+{
+    Controls::setTag(this, 2001); // "Select Color"
+    setFixedSize(Twips::sizeToPixels(ClientWidth, ClientHeight));
+    buildSwatches();
+
+    auto *label = control<QLabel>(this, QStringLiteral("Label1"), IndexLabel);
+    Controls::setTag(label, 2005); // "Color and Index"
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_preview = control<ColorButton>(this, QStringLiteral("ColorPreview"), Preview);
+    m_preview->setDefault(true);
+    m_number = control<QLineEdit>(this, QStringLiteral("NumberPreview"), Number);
+    auto *help = control<QPushButton>(this, QStringLiteral("HelpButton"), HelpButton);
+    Controls::setTag(help, 103);
+    auto *done = control<QPushButton>(this, QStringLiteral("CancelButton"), DoneButton);
+    Controls::setTag(done, 105);
+    setCancelButton(done);
+
+    connect(m_preview, &QPushButton::clicked, this, &ColorDialogForm::chooseTypedIndex);
+    connect(done, &QPushButton::clicked, this, [this] { finish(-1); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { showHelp(m_dialog.helpFile(), QStringLiteral("materials.htm")); });
+}
+
+void ColorDialogForm::buildSwatches()
+{
+    KavoFrame *standard = group(this, QStringLiteral("Frame1"), 2002, StandardGroup);
+    for (int i = 0; i < static_cast<int>(StandardLefts.size()); ++i)
+        swatch(standard, FirstIndex + i, StandardLefts[static_cast<std::size_t>(i)], StandardTop, StandardWidth,
+               StandardHeight);
+
+    KavoFrame *grays = group(this, QStringLiteral("Frame2"), 2003, GrayGroup);
+    for (int k = 0; k < GrayCount; ++k)
+        swatch(grays, FirstGray + k, GrayFirstLeft + GrayStep * k, GrayTop, GrayWidth, GrayHeight);
+
+    KavoFrame *palette = group(this, QStringLiteral("Frame3"), 2004, PaletteGroup);
+    for (int column = 0; column < static_cast<int>(PaletteColumnLefts.size()); ++column)
+        for (int row = 0; row < static_cast<int>(PaletteRowTops.size()); ++row)
+            swatch(palette, paletteIndex(column, row), PaletteColumnLefts[static_cast<std::size_t>(column)],
+                   PaletteRowTops[static_cast<std::size_t>(row)], PaletteSwatchSize, PaletteSwatchSize);
+}
+
+ColorButton *ColorDialogForm::swatch(QWidget *group, int index, double left, double top, double width, double height)
+{
+    auto *button = Controls::named(new ColorButton(group), Controls::arrayName(SwatchName, index));
+    Twips::setGeometry(button, left, top, width, height);
+    // Until the host sets the table, swatch i shows the gray RGB(i, i, i).
+    button->setBackColor(ColorValue::rgb(index, index, index));
+    button->setProperty(IndexProperty, index);
+    button->setMouseTracking(true);
+    button->installEventFilter(this);
+    connect(button, &QPushButton::clicked, this, [this, index] { finish(index); });
+    return button;
+}
+
+bool ColorDialogForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        const QVariant index = watched->property(IndexProperty);
+        if (index.isValid())
+            pointAt(index.toInt());
+    }
+    return DialogForm::eventFilter(watched, event);
+}
+
+void ColorDialogForm::pointAt(int index)
+{
+    if (index == m_dialog.chosenIndex)
+        return;
+    m_dialog.chosenIndex = index;
+    const auto &swatch = Controls::find<ColorButton>(this, Controls::arrayName(SwatchName, index));
+    m_preview->setBackColor(swatch.BackColor());
+    m_preview->setToolTip(swatch.toolTip());
+    m_number->setText(QString::number(index));
+}
+
+void ColorDialogForm::chooseTypedIndex()
+{
+    // Compared as a double: a huge number typed must not overflow here.
+    const double typed = roundHalfEven(parseNumber(m_number->text(), -1));
+    if (typed < FirstIndex || typed > LastIndex) {
+        m_number->clear();
+        m_dialog.chosenIndex = -1;
+        return;
+    }
+    finish(static_cast<int32_t>(typed));
+}
+
+void ColorDialogForm::finish(int32_t index)
+{
+    m_dialog.chosenIndex = index;
+    hide();
+}
+
+void ColorDialogForm::onTitleBarClose() { m_dialog.chosenIndex = -1; }
+
+void ColorDialogForm::setColor(int32_t idx, int32_t col, const QString &desc, const QString &source)
+{
+    auto &swatch = Controls::element<ColorButton>(this, SwatchName, idx, source);
+    swatch.setBackColor(col);
+    swatch.setText(QString());
+    swatch.setToolTip(desc);
+}
+
+} // namespace vantorel

@@ -1,0 +1,46 @@
+// The controls of the color picker: 255 color swatches in three groups, a
+// preview of the color under the pointer with its index, Help and Done.
+#pragma once
+
+#include "frame/dialogs/DialogForm.h"
+
+#include <cstdint>
+
+class QLineEdit;
+
+namespace vantorel {
+
+class ColorButton;
+class ColorDialog;
+
+class ColorDialogForm : public DialogForm {
+    Q_OBJECT
+public:
+    static constexpr int FirstIndex = 1;
+    static constexpr int LastIndex = 255;
+
+    explicit ColorDialogForm(ColorDialog &dialog);
+
+    void onTitleBarClose() override;
+
+    // Swatch idx shows col (red + 256 * green + 65536 * blue) with the tool
+    // tip desc. An idx outside 1 to 255 raises the run-time error of a
+    // missing control array element, with source as its source.
+    void setColor(int32_t idx, int32_t col, const QString &desc, const QString &source);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildSwatches();
+    ColorButton *swatch(QWidget *group, int index, double left, double top, double width, double height);
+    void pointAt(int index);
+    void chooseTypedIndex();
+    void finish(int32_t index);
+
+    ColorDialog &m_dialog;
+    ColorButton *m_preview;
+    QLineEdit *m_number;
+};
+
+} // namespace vantorel

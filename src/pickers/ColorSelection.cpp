@@ -1,0 +1,44 @@
+#include <vantorel/ColorSelection.h>
+
+#include "frame/automation/ClassBuilder.h"
+#include "materials/ApplicationGlobal.h"
+#include "pickers/ColorDialog.h"
+
+namespace vantorel {
+
+using namespace automation;
+
+const ClassInfo &ColorSelection::staticClassInfo()
+{
+    static const ClassInfo info = ClassBuilder<ColorSelection>("ColorSelection", identities::ColorSelection)
+                                      .creatable()
+                                      .method("setColor", &ColorSelection::setColor, {"idx", "col", "desc"})
+                                      .method("Show", &ColorSelection::Show, {"help_file_name"})
+                                      .method("DoUnload", &ColorSelection::DoUnload)
+                                      .build();
+    return info;
+}
+
+const ClassInfo &ColorSelection::classInfo() const { return staticClassInfo(); }
+
+ColorSelection::ColorSelection()
+{
+    ApplicationGlobal::initialise();
+    ColorDialog::instance().load();
+}
+
+ColorSelection::~ColorSelection() = default;
+
+void ColorSelection::setColor(int32_t idx, int32_t col, const QString &desc)
+{
+    ColorDialog::instance().form().setColor(idx, col, desc, QStringLiteral("ColorSelection!setColor"));
+}
+
+int32_t ColorSelection::Show(const QString &help_file_name)
+{
+    return ColorDialog::instance().ShowForm(help_file_name, nullptr);
+}
+
+void ColorSelection::DoUnload() { ColorDialog::instance().unload(); }
+
+} // namespace vantorel

@@ -1,0 +1,13 @@
+#include "pickers/LayerDialog.h"
+
+namespace vantorel {
+
+LayerDialog::LayerDialog() : DialogHostOf(QStringLiteral("LayerDialog")) {}
+
+bool LayerDialog::ShowForm(const QString &help_file_name, QWidget *owner)
+{
+    runModal(help_file_name, owner);
+    return result;
+}
+
+} // namespace vantorel

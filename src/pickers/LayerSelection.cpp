@@ -1,0 +1,50 @@
+#include <vantorel/LayerSelection.h>
+
+#include "frame/automation/ClassBuilder.h"
+#include "materials/ApplicationGlobal.h"
+#include "pickers/LayerDialog.h"
+
+namespace vantorel {
+
+using namespace automation;
+
+const ClassInfo &LayerSelection::staticClassInfo()
+{
+    static const ClassInfo info = ClassBuilder<LayerSelection>("LayerSelection", identities::LayerSelection)
+                                      .creatable()
+                                      .method("clear", &LayerSelection::clear)
+                                      .method("addLayer", &LayerSelection::addLayer, {"name", "desc"})
+                                      .method("Show", &LayerSelection::Show, {"help_file_name"})
+                                      .method("getSelectedLayerHandle", &LayerSelection::getSelectedLayerHandle)
+                                      .method("DoUnload", &LayerSelection::DoUnload)
+                                      .build();
+    return info;
+}
+
+const ClassInfo &LayerSelection::classInfo() const { return staticClassInfo(); }
+
+LayerSelection::LayerSelection()
+{
+    ApplicationGlobal::initialise();
+    LayerDialog::instance().load();
+}
+
+LayerSelection::~LayerSelection() = default;
+
+void LayerSelection::clear() { LayerDialog::instance().form().clear(); }
+
+void LayerSelection::addLayer(const QString &name, const QString &desc)
+{
+    LayerDialog::instance().form().addLayer(name, desc);
+}
+
+bool LayerSelection::Show(const QString &help_file_name)
+{
+    return LayerDialog::instance().ShowForm(help_file_name, nullptr);
+}
+
+QString LayerSelection::getSelectedLayerHandle() { return LayerDialog::instance().form().selectedLayer(); }
+
+void LayerSelection::DoUnload() { LayerDialog::instance().unload(); }
+
+} // namespace vantorel
