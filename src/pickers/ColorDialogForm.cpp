@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 namespace vantorel {
@@ -128,6 +129,9 @@ ColorButton *ColorDialogForm::swatch(QWidget *group, int index, double left, dou
     // Until the host sets the table, swatch i shows the gray RGB(i, i, i).
     button->setBackColor(ColorValue::rgb(index, index, index));
     button->setProperty(IndexProperty, index);
+    // Enter always means the preview: a swatch that has the focus does not
+    // become the default button.
+    button->setAutoDefault(false);
     button->setMouseTracking(true);
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, index] { finish(index); });
@@ -171,6 +175,18 @@ void ColorDialogForm::finish(int32_t index)
 {
     m_dialog.chosenIndex = index;
     hide();
+}
+
+void ColorDialogForm::onLoad()
+{
+    m_number->setFocus();
+
+    // The caption ends beside the preview; a font wider than the one the
+    // layout was made for makes it grow to the left rather than be cut.
+    auto &label = Controls::find<QLabel>(this, QStringLiteral("Label1"));
+    const QRect at = label.geometry();
+    const int width = std::max(at.width(), label.sizeHint().width());
+    label.setGeometry(at.right() + 1 - width, at.top(), width, at.height());
 }
 
 void ColorDialogForm::onTitleBarClose() { m_dialog.chosenIndex = -1; }

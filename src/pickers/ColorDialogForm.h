@@ -21,6 +21,7 @@ public:
 
     explicit ColorDialogForm(ColorDialog &dialog);
 
+    void onLoad() override;
     void onTitleBarClose() override;
 
     // Swatch idx shows col (red + 256 * green + 65536 * blue) with the tool

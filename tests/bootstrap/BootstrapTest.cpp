@@ -6,6 +6,7 @@
 #include "frame/ComponentFolder.h"
 
 #include <vantorel/Object.h>
+#include <vantorel/vantorel.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -34,7 +35,11 @@ TEST(Bootstrap, TheFirstUseCreatesAnOffscreenApplicationAndKeepsTheHostsNumberLo
     ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
     ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
 
-    vantorel::Application::ensure(QStringLiteral("Test"));
+    // The host creates a dialog-backed object through the C interface, as
+    // the first thing it does with the component.
+    vtl_object *picker = nullptr;
+    ASSERT_EQ(vtl_create("Vantorelv52.ColorSelection", &picker), VTL_OK);
+    vtl_release(picker);
 
     ASSERT_NE(qobject_cast<QApplication *>(QCoreApplication::instance()), nullptr);
     EXPECT_TRUE(vantorel::Application::createdByComponent());
@@ -49,19 +54,25 @@ TEST(Bootstrap, TheFirstUseCreatesAnOffscreenApplicationAndKeepsTheHostsNumberLo
 
 TEST(Bootstrap, AnotherThreadGetsAClearErrorInsteadOfACrash)
 {
-    std::optional<vantorel::AutomationError> error;
-    std::thread worker([&error] {
-        try {
-            vantorel::Application::ensure(QStringLiteral("LayerDialog"));
-        } catch (const vantorel::AutomationError &e) {
-            error = e;
-        }
+    vtl_object *picker = nullptr;
+    ASSERT_EQ(vtl_create("Vantorelv52.LayerSelection", &picker), VTL_OK);
+    int32_t created = VTL_OK;
+    int32_t called = VTL_OK;
+    vtl_error error{};
+    std::thread worker([&] {
+        vtl_object *elsewhere = nullptr;
+        created = vtl_create("Vantorelv52.ColorSelection", &elsewhere);
+        int32_t dispid = 0;
+        vtl_get_dispid(picker, "clear", &dispid);
+        called = vtl_invoke(picker, dispid, VTL_METHOD, nullptr, 0, nullptr, &error);
     });
     worker.join();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(static_cast<uint32_t>(error->number()), 0x8001010Eu);
-    EXPECT_EQ(error->source(), QStringLiteral("LayerDialog"));
-    EXPECT_TRUE(error->description().contains(QStringLiteral("thread")));
+    vtl_release(picker);
+    EXPECT_EQ(created, VTL_E_FAIL) << "creating on another thread fails, the host survives";
+    ASSERT_EQ(called, VTL_E_EXCEPTION);
+    EXPECT_EQ(static_cast<uint32_t>(error.number), 0x8001010Eu);
+    EXPECT_STREQ(error.source, "LayerDialog");
+    EXPECT_TRUE(std::string(error.description).find("thread") != std::string::npos);
 }
 
 } // namespace

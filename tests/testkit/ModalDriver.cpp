@@ -32,6 +32,16 @@ QWidget *modalWindow()
     return window && window->isVisible() ? window : nullptr;
 }
 
+// A user works in the window that is active; so do the steps, or focus and
+// default buttons would not move as they do for a user.
+void activate(QWidget *window)
+{
+    if (QApplication::activeWindow() == window)
+        return;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+}
+
 } // namespace
 
 ModalDriver::ModalDriver(std::chrono::milliseconds stepTimeout) : m_timeout(stepTimeout) { schedule(); }
@@ -85,6 +95,7 @@ void ModalDriver::poll()
                                                            : window->objectName());
             m_waiting.invalidate();
             m_unanswered = nullptr;
+            activate(window);
             step.action(*window);
             return;
         }

@@ -4,6 +4,7 @@
 #include "frame/Utilities.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -29,7 +30,11 @@ std::optional<QRect> referenceRectangle(QWidget *owner)
 
 QSize outerSize(QWidget *dialog)
 {
-    // A form built with layouts has no size of its own until it is polished.
+    // A form built with layouts has its size only once the layout has taken
+    // in the latest texts.
+    dialog->ensurePolished();
+    if (QLayout *layout = dialog->layout())
+        layout->activate();
     if (!dialog->testAttribute(Qt::WA_Resized) && !dialog->isVisible())
         dialog->adjustSize();
     return dialog->frameGeometry().size();
