@@ -1,5 +1,6 @@
 #include "materials/MaterialFile.h"
 
+#include "frame/FileIO.h"
 #include "frame/Utilities.h"
 
 #include <vantorel/clsMaterial.h>
@@ -202,22 +203,12 @@ void read(clsMaterial &m, const QStringList &fileLines)
 void readFile(clsMaterial &material, const QString &path)
 {
     QStringList fileLines;
-    QFile file(path);
-    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        // Lines end with CR LF, CR or LF.
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            if (bytes[i] != '\r' && bytes[i] != '\n')
-                continue;
-            fileLines << QString::fromUtf8(bytes.mid(start, i - start));
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-        if (start < bytes.size())
-            fileLines << QString::fromUtf8(bytes.mid(start));
-    }
+    FileIO file;
+    if (!path.isEmpty())
+        file.openTextFile(path, FileIO::Read);
+    while (!file.atEndOfStream())
+        fileLines << file.readLine();
+    file.closeFile();
     read(material, fileLines);
 }
 

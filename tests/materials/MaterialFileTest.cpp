@@ -258,6 +258,21 @@ TEST_F(MaterialFile, ReaderIsTolerantOfLineEndsBlanksAndJunk)
     }
 }
 
+TEST_F(MaterialFile, FilesWrittenOnWindowsReadRight)
+{
+    // A Windows-1252 line (the "é" of an image name) and UTF-8 text written here.
+    writeFile(QStringLiteral("Win.tex"), "200501\r\nImage, C:\\Maps\\caf\xE9.bmp\r\n");
+    EXPECT_EQ(loaded(QStringLiteral("Win.tex"))->imagefilename(), QStringLiteral("C:\\Maps\\café.bmp"));
+
+    clsMaterial m;
+    m.settexturepreset(QStringLiteral("Utf.tex"));
+    m.setTextureType(QStringLiteral("Image"));
+    m.setimagefilename(QStringLiteral("Größe.png"));
+    m.save(false);
+    EXPECT_TRUE(readFile(QStringLiteral("Utf.tex")).contains("Image, Gr\xC3\xB6\xC3\x9F" "e.png\r\n"));
+    EXPECT_EQ(loaded(QStringLiteral("Utf.tex"))->imagefilename(), QStringLiteral("Größe.png"));
+}
+
 TEST_F(MaterialFile, IntegerOutOfRangeLeavesTheFieldAlone)
 {
     writeFile(QStringLiteral("Huge.tex"), crlf({"200501", "Bozo", "0,0,0", "1,1,1", "1E+12", ".6", "2.2", "1",
