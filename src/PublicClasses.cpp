@@ -5,6 +5,7 @@
 #include <vantorel/ColorSelection.h>
 #include <vantorel/LayerSelection.h>
 #include <vantorel/Lighting.h>
+#include <vantorel/MaterialsProperties.h>
 #include <vantorel/SortedStringList.h>
 #include <vantorel/clsCityList.h>
 #include <vantorel/clsMaterialList.h>
@@ -16,6 +17,7 @@ const std::vector<const ClassInfo *> &publicClasses()
     static const std::vector<const ClassInfo *> classes = {
         &Lighting::staticClassInfo(),
         &Light::staticClassInfo(),
+        &MaterialsProperties::staticClassInfo(),
         &clsMaterial::staticClassInfo(),
         &clsMaterialList::staticClassInfo(),
         &SortedStringList::staticClassInfo(),

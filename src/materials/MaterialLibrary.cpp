@@ -65,8 +65,22 @@ void recycleFile(const QString &path)
     // The trash lives in the data folder, which a fresh account may not
     // have yet; without it the move fails.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    if (QFile::moveToTrash(path))
-        return;
+    QString inTrash;
+    if (QFile::moveToTrash(path, &inTrash)) {
+        if (QFileInfo(inTrash).isAbsolute())
+            return;
+        // Without a usable trash folder Qt still "trashes" the file, into
+        // files/ below the working folder, with its record in info/. Put it
+        // back where it was and ask instead.
+        const QString misplaced = QDir::current().absoluteFilePath(inTrash);
+        QFile::rename(misplaced, path);
+        QFile::remove(QDir::current().absoluteFilePath(QStringLiteral("info/") + QFileInfo(misplaced).fileName()
+                                                       + QStringLiteral(".trashinfo")));
+        QDir::current().rmdir(QStringLiteral("files")); // only when left empty
+        QDir::current().rmdir(QStringLiteral("info"));
+        if (!QFileInfo::exists(path))
+            return;
+    }
 
     const QString title = QStringLiteral("Delete Material File");
     QMessageBox ask(QMessageBox::Warning, title,

@@ -3,6 +3,7 @@
 #include <vantorel/clsMaterial.h>
 
 #include "materials/MaterialFile.h"
+#include "testkit/ModalDriver.h"
 
 #include <sys/resource.h>
 
@@ -130,6 +131,38 @@ TEST_F(MaterialFile, SaveWithoutPromptReplacesAnExistingFile)
     m.settexturepreset(QStringLiteral("Old.tex"));
     m.save(false);
     EXPECT_TRUE(readFile(QStringLiteral("Old.tex")).startsWith("200501\r\nSolid Color\r\n"));
+}
+
+TEST_F(MaterialFile, OverwriteIsAskedBeforeReplacingAFile)
+{
+    writeFile(QStringLiteral("Ask.tex"), "old");
+    clsMaterial m;
+    m.settexturepreset(QStringLiteral("Ask"));
+    QString question, title;
+    {
+        testkit::ModalDriver driver;
+        driver.on(QStringLiteral("QMessageBox"), [&](QWidget &box) {
+            title = box.windowTitle();
+            question = testkit::answer(box, QMessageBox::No);
+        });
+        m.save(true);
+    }
+    EXPECT_EQ(title, QStringLiteral("Save Material"));
+    EXPECT_EQ(question, QStringLiteral("File 'Ask.tex' Exists, Do you want to overwrite it?"));
+    EXPECT_EQ(readFile(QStringLiteral("Ask.tex")), QByteArray("old")) << "No writes nothing";
+    EXPECT_EQ(m.texturepreset(), QStringLiteral("Ask.tex"));
+
+    {
+        testkit::ModalDriver driver;
+        driver.on(QStringLiteral("QMessageBox"), [](QWidget &box) { testkit::answer(box, QMessageBox::Yes); });
+        m.save(true);
+    }
+    EXPECT_TRUE(readFile(QStringLiteral("Ask.tex")).startsWith("200501\r\n"));
+
+    testkit::ModalDriver noQuestion; // a new name asks nothing: any box would fail the test
+    m.settexturepreset(QStringLiteral("Fresh"));
+    m.save(true);
+    EXPECT_TRUE(QFileInfo::exists(pathOf(QStringLiteral("Fresh.tex"))));
 }
 
 TEST_F(MaterialFile, ImageFileNamesKeepTheirCommas)

@@ -4,6 +4,7 @@
 #include <vantorel/clsMaterialList.h>
 
 #include "materials/MaterialLibrary.h"
+#include "testkit/ModalDriver.h"
 
 #include <QStandardPaths>
 
@@ -166,4 +167,30 @@ TEST_F(Library, RecycledFilesGoToTheTrash)
     recycleFile(pathOf(QStringLiteral("Woods"))); // folders are never removed
     EXPECT_TRUE(QFileInfo(pathOf(QStringLiteral("Woods"))).isDir());
     recycleFile(pathOf(QStringLiteral("Missing.tex"))); // nothing to do, nothing shown
+}
+
+TEST_F(Library, WithoutATrashTheUserDecidesOnDeleting)
+{
+    // A data folder that cannot exist (below a plain file) leaves no trash.
+    writeFile(QStringLiteral("blocker"), "");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", pathOf(QStringLiteral("blocker/data")).toLocal8Bit());
+    writeFile(QStringLiteral("Oak.tex"), "oak");
+    QString question;
+    {
+        testkit::ModalDriver driver;
+        driver.on(QStringLiteral("DeletePermanently"), [&](QWidget &box) { question = testkit::answer(box, QMessageBox::No); });
+        recycleFile(pathOf(QStringLiteral("Oak.tex")));
+    }
+    EXPECT_TRUE(question.contains(QStringLiteral("Delete it permanently?"))) << question.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pathOf(QStringLiteral("Oak.tex"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().absoluteFilePath(QStringLiteral("files"))))
+        << "nothing is left below the working folder";
+    {
+        testkit::ModalDriver driver;
+        driver.on(QStringLiteral("DeletePermanently"), [](QWidget &box) { testkit::answer(box, QMessageBox::Yes); });
+        recycleFile(pathOf(QStringLiteral("Oak.tex")));
+    }
+    qputenv("XDG_DATA_HOME", dataHome);
+    EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("Oak.tex"))));
 }

@@ -1,0 +1,363 @@
+#include "materials/MaterialMappingPage.h"
+
+#include "frame/Utilities.h"
+#include "frame/dialogs/Controls.h"
+#include "frame/strings/Strings.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vantorel {
+
+namespace {
+
+// Background of a box the user may edit, and of one the rules hold.
+const QColor EditableColor(255, 255, 255);
+const QColor LockedColor(212, 208, 200);
+
+struct ProjectionOption {
+    const char *name;
+    int captionId;
+    QString StringTable::*title;
+};
+
+// In the order of MaterialsPropertiesProjectionType.
+const ProjectionOption projectionOptions[] = {
+    {"PlanarButton", 5041, &StringTable::planeNormalVector},
+    {"CylindricalButton", 5039, &StringTable::cylinderMajorAxis},
+    {"SphericalButton", 5040, &StringTable::sphereMajorAxis},
+};
+
+struct NormalOption {
+    const char *name;
+    int captionId;
+    bool editable;
+    double x, y, z;
+};
+
+// In the order of MaterialsPropertiesNormalType.
+const NormalOption normalOptions[] = {
+    {"XAxisButton", 5109, false, 1, 0, 0},
+    {"YAxisButton", 5110, false, 0, 1, 0},
+    {"ZAxisButton", 5111, false, 0, 0, 1},
+    {"EntityNormalButton", 5113, false, 0, 0, 0},
+    {"SpecifyButton", 5112, true, 0, 0, 0},
+};
+
+template <class T>
+T *control(QWidget *parent, const char *name, int captionId = 0)
+{
+    T *c = Controls::named(new T(parent), QString::fromLatin1(name));
+    if (captionId)
+        Controls::setTag(c, captionId);
+    return c;
+}
+
+KavoFrame *group(QWidget *parent, const char *name, int captionId) { return control<KavoFrame>(parent, name, captionId); }
+
+// Room for the caption in the frame's top edge.
+void frameLayout(KavoFrame *frame, QLayout *layout)
+{
+    layout->setContentsMargins(8, 16, 8, 6);
+    layout->setSpacing(4);
+    frame->setLayout(layout);
+}
+
+QLineEdit *numberBox(QWidget *parent, const QString &name)
+{
+    auto *box = Controls::named(new QLineEdit(parent), name);
+    box->setMinimumWidth(20);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+QLabel *rowLabel(QWidget *parent, const char *name, int id) { return control<QLabel>(parent, name, id); }
+
+} // namespace
+
+MaterialMappingPage::MaterialMappingPage(QWidget *parent) : KavoFrame(parent)
+{
+    setObjectName(Controls::arrayName(QStringLiteral("TextureFrames"), 2));
+    Controls::setTag(this, 8008);
+    build();
+    connectHandlers();
+    // The boxes start from what the selected options imply.
+    rerunActivationHandlers();
+    updateCenterControls();
+}
+
+void MaterialMappingPage::build()
+{
+    auto *page = new QVBoxLayout;
+    page->setContentsMargins(6, 8, 6, 6);
+    page->setSpacing(6);
+    setLayout(page);
+
+    // Projection and normal, side by side.
+    auto *top = new QHBoxLayout;
+    KavoFrame *projectionFrame = group(this, "IMTypeFrame", 8009);
+    auto *projectionLayout = new QVBoxLayout;
+    for (std::size_t i = 0; i < m_projection.size(); ++i) {
+        m_projection[i] = control<QRadioButton>(projectionFrame, projectionOptions[i].name, projectionOptions[i].captionId);
+        projectionLayout->addWidget(m_projection[i]);
+    }
+    projectionLayout->addStretch();
+    frameLayout(projectionFrame, projectionLayout);
+    top->addWidget(projectionFrame, 2);
+
+    m_normalFrame = group(this, "NormalVectorFrame", 5120);
+    auto *normalLayout = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        m_normal[i] = numberBox(m_normalFrame, Controls::arrayName(QStringLiteral("NormalVec"), i));
+        normalLayout->addWidget(m_normal[i], 0, i);
+    }
+    for (std::size_t i = 0; i < m_normalOption.size(); ++i) {
+        m_normalOption[i] = control<QRadioButton>(m_normalFrame, normalOptions[i].name, normalOptions[i].captionId);
+        // Axes in the left column; the entity normal and "Specify" beside them.
+        const int row = i < 3 ? 1 + static_cast<int>(i) : static_cast<int>(i) - 2;
+        const int column = i < 3 ? 0 : 1;
+        normalLayout->addWidget(m_normalOption[i], row, column, 1, column == 0 ? 1 : 2);
+    }
+    frameLayout(m_normalFrame, normalLayout);
+    top->addWidget(m_normalFrame, 3);
+    page->addLayout(top);
+
+    // Center, scale, rotation and skew.
+    KavoFrame *placement = group(this, "Frame4", 8010);
+    auto *grid = new QGridLayout;
+    grid->addWidget(rowLabel(placement, "ScaleLabel", 5020), 0, 0);
+    grid->addWidget(rowLabel(placement, "UAxisLabel", 5021), 1, 0);
+    for (int i = 0; i < 3; ++i) {
+        m_center[i] = numberBox(placement, Controls::arrayName(QStringLiteral("CenterVec"), i));
+        m_scale[i] = numberBox(placement, Controls::arrayName(QStringLiteral("ScaleVec"), i));
+        grid->addWidget(m_center[i], 0, 1 + i);
+        grid->addWidget(m_scale[i], 1, 1 + i);
+    }
+    m_autoCenter = control<QCheckBox>(placement, "AutoCenter", 5024);
+    grid->addWidget(m_autoCenter, 0, 4);
+    grid->addWidget(rowLabel(placement, "VAxisLabel", 5022), 2, 0);
+    m_rotation = numberBox(placement, QStringLiteral("Rotation"));
+    grid->addWidget(m_rotation, 2, 1);
+    auto *skewLabel = rowLabel(placement, "Label1", 5023);
+    skewLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(skewLabel, 2, 2);
+    m_skew = numberBox(placement, QStringLiteral("Skew"));
+    grid->addWidget(m_skew, 2, 3);
+    for (int column = 1; column <= 3; ++column)
+        grid->setColumnStretch(column, 1);
+    frameLayout(placement, grid);
+    page->addWidget(placement);
+
+    // The scaling options and the render option.
+    auto *bottom = new QHBoxLayout;
+    KavoFrame *scaling = group(this, "Frame3", 8011);
+    auto *scalingLayout = new QHBoxLayout;
+    m_tile = control<QCheckBox>(scaling, "TileButton", 5114);
+    m_maintainAR = control<QCheckBox>(scaling, "MaintainARButton", 5115);
+    m_fit = control<QCheckBox>(scaling, "FitButton", 5116);
+    for (QCheckBox *box : {m_tile, m_maintainAR, m_fit})
+        scalingLayout->addWidget(box);
+    scalingLayout->addStretch();
+    frameLayout(scaling, scalingLayout);
+    bottom->addWidget(scaling, 3);
+
+    // The group has no string of its own: its caption stays as built.
+    auto *renderOptions = Controls::named(new KavoFrame(this), QStringLiteral("RenderOptionsFrame"));
+    renderOptions->setCaption(QStringLiteral("Render Options"));
+    auto *renderLayout = new QHBoxLayout;
+    m_shadowOnly = control<QCheckBox>(renderOptions, "ShadowOnlyButton", 5127);
+    renderLayout->addWidget(m_shadowOnly);
+    frameLayout(renderOptions, renderLayout);
+    bottom->addWidget(renderOptions, 2);
+    page->addLayout(bottom);
+
+    // The states at load: a neutral mapping, every box editable until the
+    // rules lock what the selected options imply.
+    for (auto *boxes : {&m_normal, &m_center, &m_scale})
+        for (QLineEdit *box : *boxes)
+            lock(box, false);
+    for (int i = 0; i < 3; ++i) {
+        m_center[i]->setText(formatRounded(0, 2));
+        m_scale[i]->setText(formatRounded(1, 2));
+    }
+    m_rotation->setText(formatRounded(0, 2));
+    m_skew->setText(formatRounded(0, 2));
+    lock(m_rotation, false);
+    lock(m_skew, false);
+    m_projection[0]->setChecked(true);
+    m_normalOption[MatEntNorm - 1]->setChecked(true);
+    m_tile->setChecked(true);
+    // "Fit" belongs to the background variant, which shows it.
+    m_fit->setVisible(false);
+}
+
+void MaterialMappingPage::connectHandlers()
+{
+    for (QRadioButton *option : m_projection)
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+            if (on)
+                onProjectionOption(option);
+        });
+    for (QRadioButton *option : m_normalOption)
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+            if (on)
+                onNormalOption(option);
+        });
+    connect(m_autoCenter, &QCheckBox::stateChanged, this, [this] { updateCenterControls(); });
+    connect(m_fit, &QCheckBox::stateChanged, this, [this] {
+        updateCenterControls();
+        updateScaleControls();
+    });
+    connect(m_maintainAR, &QCheckBox::stateChanged, this, [this] { updateScaleControls(); });
+    // "Tile" and "Hide Surface" are only read.
+}
+
+void MaterialMappingPage::onProjectionOption(QRadioButton *option)
+{
+    updateScaleControls();
+    if (!option->isChecked())
+        return;
+    const auto index = std::find(m_projection.begin(), m_projection.end(), option) - m_projection.begin();
+    m_normalFrame->setCaption(strings().*projectionOptions[index].title);
+}
+
+void MaterialMappingPage::onNormalOption(QRadioButton *option)
+{
+    if (!option->isChecked())
+        return;
+    const NormalOption &o = normalOptions[std::find(m_normalOption.begin(), m_normalOption.end(), option) - m_normalOption.begin()];
+    setNormalVector(o.editable, o.x, o.y, o.z);
+}
+
+void MaterialMappingPage::rerunActivationHandlers()
+{
+    onProjectionOption(m_projection[0]);
+    onNormalOption(m_normalOption[MatEntNorm - 1]);
+    // "Tile" has no effect of its own; "Maintain AR" applies the scale rule.
+    updateScaleControls();
+}
+
+void MaterialMappingPage::lock(QLineEdit *box, bool locked)
+{
+    box->setEnabled(!locked);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, locked ? LockedColor : EditableColor);
+    box->setPalette(palette);
+}
+
+bool MaterialMappingPage::isUnlocked(const QWidget &box) { return box.isEnabledTo(box.parentWidget()); }
+
+void MaterialMappingPage::setNormalVector(bool editable, double x, double y, double z)
+{
+    if (!editable) {
+        const double values[] = {x, y, z};
+        for (int i = 0; i < 3; ++i)
+            m_normal[i]->setText(formatRounded(values[i], 2));
+    }
+    for (QLineEdit *box : m_normal)
+        lock(box, !editable);
+}
+
+void MaterialMappingPage::updateCenterControls()
+{
+    if (m_autoCenter->isChecked() || m_fit->isChecked()) {
+        for (QLineEdit *box : m_center) {
+            box->clear();
+            lock(box, true);
+        }
+        return;
+    }
+    for (QLineEdit *box : m_center) {
+        if (box->text().isEmpty())
+            box->setText(QStringLiteral("0"));
+        lock(box, false);
+    }
+}
+
+void MaterialMappingPage::updateScaleControls()
+{
+    if (m_fit->isChecked()) {
+        for (QLineEdit *box : m_scale) {
+            box->clear();
+            lock(box, true);
+        }
+        return;
+    }
+    if (!isUnlocked(*m_scale[0])) {
+        m_scale[0]->setText(formatRounded(1, 1));
+        lock(m_scale[0], false);
+    }
+    for (int i = 1; i < 3; ++i) {
+        if (m_maintainAR->isChecked()) {
+            m_scale[i]->clear();
+            lock(m_scale[i], true);
+        } else if (!isUnlocked(*m_scale[i])) {
+            m_scale[i]->setText(m_scale[0]->text());
+            lock(m_scale[i], false);
+        }
+    }
+}
+
+MaterialsPropertiesProjectionType MaterialMappingPage::projectionType() const
+{
+    for (std::size_t i = 0; i < m_projection.size(); ++i)
+        if (m_projection[i]->isChecked())
+            return static_cast<MaterialsPropertiesProjectionType>(i + 1);
+    return MatPlanar;
+}
+
+void MaterialMappingPage::setProjectionType(MaterialsPropertiesProjectionType value)
+{
+    if (value < MatPlanar || value > MatSpherical)
+        return;
+    QRadioButton *option = m_projection[static_cast<std::size_t>(value - 1)];
+    // Selecting the option that is selected already runs its handler too, as
+    // a click on it does.
+    if (option->isChecked())
+        onProjectionOption(option);
+    else
+        option->setChecked(true);
+}
+
+MaterialsPropertiesNormalType MaterialMappingPage::normalType() const
+{
+    for (std::size_t i = 0; i < m_normalOption.size(); ++i)
+        if (m_normalOption[i]->isChecked())
+            return static_cast<MaterialsPropertiesNormalType>(i + 1);
+    return MatXAxis;
+}
+
+void MaterialMappingPage::setNormalType(MaterialsPropertiesNormalType value)
+{
+    if (value < MatXAxis || value > MatUser)
+        return;
+    QRadioButton *option = m_normalOption[static_cast<std::size_t>(value - 1)];
+    if (option->isChecked())
+        onNormalOption(option);
+    else
+        option->setChecked(true);
+}
+
+QLineEdit &MaterialMappingPage::normalBox(int idx, const QString &source) const
+{
+    return Controls::element<QLineEdit>(this, QStringLiteral("NormalVec"), idx, source);
+}
+
+QLineEdit &MaterialMappingPage::centerBox(int idx, const QString &source) const
+{
+    return Controls::element<QLineEdit>(this, QStringLiteral("CenterVec"), idx, source);
+}
+
+QLineEdit &MaterialMappingPage::scaleBox(int idx, const QString &source) const
+{
+    return Controls::element<QLineEdit>(this, QStringLiteral("ScaleVec"), idx, source);
+}
+
+} // namespace vantorel

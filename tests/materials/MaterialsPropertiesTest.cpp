@@ -1,0 +1,391 @@
+#include "LibraryFixture.h"
+
+#include <vantorel/MaterialsProperties.h>
+
+#include "materials/MaterialMappingPage.h"
+#include "materials/MaterialsPropertiesDialog.h"
+#include "materials/MaterialsPropertiesForm.h"
+#include "testkit/CApi.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+
+using namespace vantorel;
+
+namespace {
+
+// Every test starts from a freshly loaded dialog.
+class Mapping : public LibraryTest {
+protected:
+    void SetUp() override
+    {
+        LibraryTest::SetUp();
+        MaterialsProperties().DoUnload();
+        props = std::make_shared<MaterialsProperties>();
+    }
+    void TearDown() override { props->DoUnload(); }
+
+    static QWidget &form() { return MaterialsPropertiesDialog::instance().form(); }
+    static QLineEdit &box(const QString &name) { return *form().findChild<QLineEdit *>(name); }
+    static QString text(const QString &name) { return box(name).text(); }
+    static bool locked(const QString &name)
+    {
+        QLineEdit &b = box(name);
+        const bool disabled = !MaterialMappingPage::isUnlocked(b);
+        EXPECT_EQ(b.palette().color(QPalette::Base), disabled ? QColor(212, 208, 200) : QColor(255, 255, 255))
+            << name.toStdString() << ": a locked box is gray, an editable one white";
+        return disabled;
+    }
+    static QString frameTitle()
+    {
+        return form().findChild<KavoFrame *>(QStringLiteral("NormalVectorFrame"))->Caption();
+    }
+
+    std::shared_ptr<MaterialsProperties> props;
+};
+
+void expectError(const std::function<void()> &call, uint32_t number)
+{
+    try {
+        call();
+        ADD_FAILURE() << "no error";
+    } catch (const AutomationError &e) {
+        EXPECT_EQ(static_cast<uint32_t>(e.number()), number);
+    }
+}
+
+// A new reference to the object a variant holds.
+testkit::CObject objectOf(const testkit::CVariant &value)
+{
+    EXPECT_EQ(value.v.type, VTL_OBJECT);
+    vtl_addref(value.v.v.obj);
+    return testkit::CObject(value.v.v.obj);
+}
+
+} // namespace
+
+TEST_F(Mapping, FreshObjectShowsTheLoadTimeState)
+{
+    EXPECT_EQ(props->projectionType(), MatPlanar);
+    EXPECT_EQ(props->normalType(), MatEntNorm);
+    EXPECT_TRUE(props->tile());
+    EXPECT_FALSE(props->AutoCenter());
+    EXPECT_FALSE(props->fit());
+    EXPECT_FALSE(props->maintainAR());
+    EXPECT_FALSE(props->shadowOnly());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(props->normal(i), 0);
+        EXPECT_TRUE(locked(QStringLiteral("NormalVec_%1").arg(i))) << "the entity normal locks the normal boxes";
+        EXPECT_FALSE(locked(QStringLiteral("ScaleVec_%1").arg(i)));
+        EXPECT_EQ(props->TexScale(i), 1);
+        EXPECT_EQ(props->Center(i), 0);
+    }
+    EXPECT_EQ(props->textureName(), QString());
+    EXPECT_EQ(frameTitle(), QStringLiteral("Plane Normal Vector"));
+    EXPECT_EQ(props->LibraryPath(), library());
+    EXPECT_EQ(props->MaterialList(), ApplicationGlobal::materialList());
+}
+
+TEST_F(Mapping, NormalOptionsWriteAndLockTheirVector)
+{
+    props->setnormal(0, 5); // replaced by the entity normal's vector below
+    props->setnormalType(MatEntNorm);
+    EXPECT_EQ(props->normal(0), 0) << "selecting the selected option runs its handler too";
+
+    props->setnormalType(MatUser);
+    EXPECT_FALSE(locked(QStringLiteral("NormalVec_2")));
+    props->setnormal(2, 0.125);
+    EXPECT_EQ(props->normal(2), 0.12) << "two decimals, halves to even";
+    EXPECT_EQ(text(QStringLiteral("NormalVec_2")), QStringLiteral(" .12"));
+
+    const struct {
+        MaterialsPropertiesNormalType type;
+        double x, y, z;
+    } axes[] = {{MatXAxis, 1, 0, 0}, {MatYaxis, 0, 1, 0}, {MatZAxis, 0, 0, 1}, {MatEntNorm, 0, 0, 0}};
+    for (const auto &a : axes) {
+        props->setnormal(0, 9);
+        props->setnormalType(a.type);
+        EXPECT_EQ(props->normalType(), a.type);
+        EXPECT_EQ(props->normal(0), a.x);
+        EXPECT_EQ(props->normal(1), a.y);
+        EXPECT_EQ(props->normal(2), a.z);
+        EXPECT_TRUE(locked(QStringLiteral("NormalVec_0")));
+    }
+
+    props->setnormalType(MatZAxis);
+    props->setnormalType(MatUser);
+    EXPECT_EQ(props->normal(2), 1) << "Specify keeps what the boxes hold";
+    EXPECT_FALSE(locked(QStringLiteral("NormalVec_2")));
+    props->setnormalType(static_cast<MaterialsPropertiesNormalType>(6));
+    props->setnormalType(static_cast<MaterialsPropertiesNormalType>(0));
+    EXPECT_EQ(props->normalType(), MatUser) << "values outside the enumeration are ignored";
+}
+
+TEST_F(Mapping, ProjectionRetitlesTheNormalGroup)
+{
+    const struct {
+        MaterialsPropertiesProjectionType type;
+        const char *title;
+    } cases[] = {{MatCylindrical, "Cylinder Major Axis"}, {MatSpherical, "Sphere Major Axis"}, {MatPlanar, "Plane Normal Vector"}};
+    for (const auto &c : cases) {
+        props->setprojectionType(c.type);
+        EXPECT_EQ(props->projectionType(), c.type);
+        EXPECT_EQ(frameTitle(), QString::fromLatin1(c.title));
+    }
+    props->setprojectionType(MatSpherical);
+    props->setprojectionType(static_cast<MaterialsPropertiesProjectionType>(7));
+    EXPECT_EQ(props->projectionType(), MatSpherical);
+}
+
+TEST_F(Mapping, MaintainAspectRatioFollowsTheFirstScale)
+{
+    props->setTexScale(0, 2);
+    props->setTexScale(1, 3);
+    props->setTexScale(2, 4);
+    props->setmaintainAR(true);
+    EXPECT_EQ(text(QStringLiteral("ScaleVec_1")), QString());
+    EXPECT_TRUE(locked(QStringLiteral("ScaleVec_2")));
+    EXPECT_EQ(props->TexScale(1), 2);
+    EXPECT_EQ(props->TexScale(2), 2);
+    props->setTexScale(1, 7); // written into the locked box, read from box 0
+    EXPECT_EQ(props->TexScale(1), 2);
+
+    props->setmaintainAR(false);
+    EXPECT_EQ(text(QStringLiteral("ScaleVec_1")), QStringLiteral(" 2"));
+    EXPECT_EQ(text(QStringLiteral("ScaleVec_2")), QStringLiteral(" 2"));
+    EXPECT_FALSE(locked(QStringLiteral("ScaleVec_1")));
+    props->setprojectionType(MatCylindrical); // re-applies the rule: enabled boxes keep their text
+    EXPECT_EQ(props->TexScale(1), 2);
+}
+
+TEST_F(Mapping, FitEmptiesCenterAndScale)
+{
+    props->setCenter(1, 5);
+    props->setTexScale(0, 3);
+    props->setfit(true);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(text(QStringLiteral("ScaleVec_%1").arg(i)), QString());
+        EXPECT_EQ(text(QStringLiteral("CenterVec_%1").arg(i)), QString());
+        EXPECT_TRUE(locked(QStringLiteral("ScaleVec_%1").arg(i)));
+        EXPECT_TRUE(locked(QStringLiteral("CenterVec_%1").arg(i)));
+        EXPECT_EQ(props->TexScale(i), 1);
+        EXPECT_EQ(props->Center(i), 0);
+    }
+
+    props->setmaintainAR(true);
+    props->setfit(false);
+    EXPECT_EQ(text(QStringLiteral("ScaleVec_0")), QStringLiteral(" 1"));
+    EXPECT_EQ(text(QStringLiteral("ScaleVec_1")), QString()) << "Maintain AR keeps boxes 1 and 2 empty";
+    EXPECT_EQ(text(QStringLiteral("CenterVec_0")), QStringLiteral("0"));
+    props->setmaintainAR(false);
+    EXPECT_EQ(text(QStringLiteral("ScaleVec_2")), QStringLiteral(" 1"));
+
+    props->setAutoCenter(true);
+    props->setfit(true);
+    props->setfit(false);
+    EXPECT_EQ(text(QStringLiteral("CenterVec_0")), QString()) << "Auto keeps the center boxes empty";
+    EXPECT_TRUE(locked(QStringLiteral("CenterVec_0")));
+}
+
+TEST_F(Mapping, AutoCenterKeepsTextWhenUnchecked)
+{
+    props->setCenter(0, 1.5);
+    props->setAutoCenter(true);
+    EXPECT_TRUE(props->AutoCenter());
+    EXPECT_EQ(text(QStringLiteral("CenterVec_0")), QString());
+    box(QStringLiteral("CenterVec_1")).setText(QStringLiteral("2.5"));
+    props->setAutoCenter(false);
+    EXPECT_EQ(text(QStringLiteral("CenterVec_0")), QStringLiteral("0"));
+    EXPECT_EQ(props->Center(1), 2.5) << "a box that holds text keeps it";
+    EXPECT_FALSE(locked(QStringLiteral("CenterVec_2")));
+}
+
+TEST_F(Mapping, UserClicksRunTheSameHandlers)
+{
+    form().findChild<QRadioButton *>(QStringLiteral("YAxisButton"))->click();
+    EXPECT_EQ(props->normalType(), MatYaxis);
+    EXPECT_EQ(props->normal(1), 1);
+    form().findChild<QCheckBox *>(QStringLiteral("MaintainARButton"))->click();
+    EXPECT_TRUE(props->maintainAR());
+    EXPECT_TRUE(locked(QStringLiteral("ScaleVec_1")));
+    form().findChild<QRadioButton *>(QStringLiteral("SphericalButton"))->click();
+    EXPECT_EQ(frameTitle(), QStringLiteral("Sphere Major Axis"));
+}
+
+TEST_F(Mapping, TextsThatAreNoNumbersReadAsFallbacks)
+{
+    box(QStringLiteral("Rotation")).setText(QStringLiteral("abc"));
+    box(QStringLiteral("ScaleVec_0")).setText(QStringLiteral(""));
+    box(QStringLiteral("NormalVec_0")).setText(QStringLiteral("x1"));
+    EXPECT_EQ(props->Rotation(), 0);
+    EXPECT_EQ(props->TexScale(0), 1);
+    EXPECT_EQ(props->normal(0), 0);
+    props->setRotation(-74.006);
+    props->setSkew(0.3);
+    EXPECT_EQ(text(QStringLiteral("Rotation")), QStringLiteral("-74.01"));
+    EXPECT_EQ(props->Skew(), 0.3);
+}
+
+TEST_F(Mapping, BadIndexesAndOverflowChangeNothing)
+{
+    expectError([&] { props->normal(3); }, 0x800A0154u);
+    expectError([&] { props->setCenter(-1, 1); }, 0x800A0154u);
+    expectError([&] { props->TexScale(3); }, 0x800A0154u);
+    props->setRotation(12);
+    expectError([&] { props->setRotation(3e7); }, 0x800A0006u);
+    EXPECT_EQ(props->Rotation(), 12);
+    expectError([&] { props->setnormal(0, -2.2e7); }, 0x800A0006u);
+}
+
+TEST_F(Mapping, ObjectsShareOneDialogUntilItIsUnloaded)
+{
+    props->settextureName(QStringLiteral("Woods\\Oak.tex"));
+    props->settextureHandle(QStringLiteral("2F"));
+    props->setRotation(30);
+    props->settile(false);
+    props->setshadowOnly(true);
+    props->setprojectionType(MatSpherical);
+    MaterialsProperties other;
+    EXPECT_EQ(other.textureName(), QStringLiteral("Woods\\Oak.tex"));
+    EXPECT_EQ(other.Rotation(), 30);
+    EXPECT_FALSE(other.tile());
+    EXPECT_TRUE(other.shadowOnly());
+
+    MaterialsPropertiesDialog::instance().DialogResult = MatOkay;
+    other.DoUnload();
+    EXPECT_FALSE(MaterialsPropertiesDialog::instance().isLoaded());
+    EXPECT_EQ(props->textureName(), QString());
+    EXPECT_EQ(props->textureHandle(), QStringLiteral("2F")) << "the handle survives unloading";
+    EXPECT_EQ(props->DialogResult(), MatOkay);
+    EXPECT_EQ(props->Rotation(), 0);
+    EXPECT_TRUE(props->tile());
+    EXPECT_FALSE(props->shadowOnly());
+    EXPECT_EQ(props->projectionType(), MatPlanar);
+}
+
+TEST_F(Mapping, ShowMethodsAreNotAvailableYet)
+{
+    const std::pair<const char *, std::function<void()>> shows[] = {
+        {"MaterialsProperties!ShowBG", [&] { props->ShowBG(QString()); }},
+        {"MaterialsProperties!Show", [&] { props->Show(QStringLiteral("Line"), QString()); }},
+        {"MaterialsProperties!ShowLibrary", [&] { props->ShowLibrary(QString()); }},
+        {"MaterialsProperties!ShowBGLight", [&] { props->ShowBGLight(QString()); }},
+        {"MaterialsProperties!ShowLight", [&] { props->ShowLight(QStringLiteral("Light"), QString()); }},
+        {"MaterialsProperties!ShowLibraryLight", [&] { props->ShowLibraryLight(QString()); }},
+    };
+    for (const auto &[source, call] : shows) {
+        try {
+            call();
+            ADD_FAILURE() << source;
+        } catch (const AutomationError &e) {
+            EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x80004001u);
+            EXPECT_EQ(e.source(), QString::fromLatin1(source));
+            EXPECT_EQ(e.description(), QStringLiteral("The material assignment dialog is not available in this build."));
+        }
+    }
+}
+
+TEST_F(Mapping, LibraryMaterialsAreTheTexFilesOfTheLibrary)
+{
+    for (const char *f : {"a.tex", "b.TEX", "Sub/c.tex"})
+        writeFile(QString::fromLatin1(f), "200501\r\n");
+    const auto list = props->getLibraryMaterials();
+    EXPECT_EQ(list->items(), (QStringList{"a.tex", "Sub\\c.tex"}));
+    EXPECT_NE(props->getLibraryMaterials(), list) << "a new list for every call";
+}
+
+TEST_F(Mapping, TabsShowOnePageAtATime)
+{
+    auto &tabs = *form().findChild<QTabBar *>(QStringLiteral("TextureTabs"));
+    EXPECT_EQ(tabs.tabText(0), QStringLiteral("Material Library"));
+    EXPECT_EQ(tabs.tabText(1), QStringLiteral("Material Mapping"));
+    auto *mapping = form().findChild<KavoFrame *>(QStringLiteral("TextureFrames_2"));
+    EXPECT_FALSE(mapping->isVisibleTo(&form()));
+    tabs.setCurrentIndex(1);
+    EXPECT_TRUE(mapping->isVisibleTo(&form()));
+    EXPECT_EQ(mapping->BorderStyle(), 0);
+    EXPECT_FALSE(form().findChild<KavoFrame *>(QStringLiteral("TextureFrames_1"))->isVisibleTo(&form()));
+    EXPECT_FALSE(form().findChild<QCheckBox *>(QStringLiteral("FitButton"))->isVisibleTo(&form()))
+        << "Fit belongs to the background variant";
+}
+
+// The host's view: the same rules through the C interface.
+TEST_F(Mapping, HostDrivesTheMappingThroughTheCInterface)
+{
+    using testkit::CObject;
+    using testkit::CVariant;
+    CObject host = CObject::create("Vantorelv52.MaterialsProperties");
+    EXPECT_EQ(host.get("projectionType").v.v.i4, 1);
+    EXPECT_EQ(host.get("normalType").v.v.i4, 4);
+    EXPECT_EQ(host.get("tile").v.v.boolean, -1);
+    EXPECT_EQ(host.get("fit").v.v.boolean, 0);
+    EXPECT_EQ(host.get("textureName").text(), QString());
+
+    host.put("normalType", {CVariant::i4(MatUser)});
+    host.put("normal", {CVariant::i4(2), CVariant::r8(0.125)});
+    EXPECT_EQ(host.get("normal", {CVariant::i4(2)}).v.v.r8, 0.12);
+    host.put("normalType", {CVariant::i4(MatZAxis)});
+    EXPECT_EQ(host.get("normal", {CVariant::i4(2)}).v.v.r8, 1);
+
+    host.put("TexScale", {CVariant::i4(0), CVariant::r8(2)});
+    host.put("TexScale", {CVariant::i4(1), CVariant::r8(3)});
+    host.put("maintainAR", {CVariant::boolean(true)});
+    EXPECT_EQ(host.get("TexScale", {CVariant::i4(1)}).v.v.r8, 2);
+    host.put("fit", {CVariant::boolean(true)});
+    EXPECT_EQ(host.get("TexScale", {CVariant::i4(2)}).v.v.r8, 1);
+    EXPECT_EQ(host.get("Center", {CVariant::i4(0)}).v.v.r8, 0);
+    host.put("projectionType", {CVariant::i4(7)});
+    EXPECT_EQ(host.get("projectionType").v.v.i4, 1);
+
+    std::vector<CVariant> args{CVariant::i4(3)};
+    CVariant result;
+    vtl_error error{};
+    EXPECT_EQ(host.call("normal", VTL_PROPERTYGET, args, &result, &error), VTL_E_EXCEPTION);
+    EXPECT_EQ(static_cast<uint32_t>(error.number), 0x800A0154u);
+
+    std::vector<CVariant> showArgs{CVariant::str(QStringLiteral("Circle")), CVariant::str(QString())};
+    EXPECT_EQ(host.call("Show", VTL_METHOD, showArgs, &result, &error), VTL_E_EXCEPTION);
+    EXPECT_EQ(static_cast<uint32_t>(error.number), 0x80004001u);
+    EXPECT_STREQ(error.source, "MaterialsProperties!Show");
+
+    host.put("textureName", {CVariant::str(QStringLiteral("Stones\\Granite.tex"))});
+    host.invoke("DoUnload");
+    EXPECT_EQ(host.get("textureName").text(), QString());
+    EXPECT_EQ(host.get("fit").v.v.boolean, 0);
+}
+
+TEST_F(Mapping, HostReachesMaterialsThroughTheCInterface)
+{
+    using testkit::CObject;
+    using testkit::CVariant;
+    writeFile(QStringLiteral("a.tex"), "200501\r\n");
+    writeFile(QStringLiteral("Woods/Oak.tex"), "200501\r\n");
+    CObject host = CObject::create("Vantorelv52.MaterialsProperties");
+    EXPECT_EQ(host.get("LibraryPath").text(), library());
+
+    const CObject names = objectOf(host.invoke("getLibraryMaterials"));
+    EXPECT_EQ(names.invoke("Count").v.v.i4, 2);
+    EXPECT_EQ(names.invoke("item", {CVariant::i4(2)}).text(), QStringLiteral("Woods\\Oak.tex"));
+
+    const CObject list = objectOf(host.get("MaterialList"));
+    list.invoke("clear");
+    const CObject material = objectOf(list.invoke("create"));
+    material.invoke("load", {CVariant::str(QStringLiteral("Woods\\Oak.tex"))});
+    EXPECT_EQ(material.get("edited").v.v.i4, 1);
+    material.put("handle", {CVariant::str(QStringLiteral("7C"))});
+    material.put("CMapColor", {CVariant::i4(4), CVariant::i4(0x00FF00)});
+    EXPECT_EQ(ApplicationGlobal::materialList()->findByHandle(QStringLiteral("7C"))->CMapColor(4), 0x00FF00);
+
+    std::vector<CVariant> args{CVariant::i4(5)};
+    CVariant result;
+    vtl_error error{};
+    EXPECT_EQ(material.call("CMapColor", VTL_PROPERTYGET, args, &result, &error), VTL_E_EXCEPTION);
+    EXPECT_EQ(static_cast<uint32_t>(error.number), 0x800A0009u);
+    std::vector<CVariant> badItem{CVariant::i4(2)};
+    EXPECT_EQ(list.call("item", VTL_METHOD, badItem, &result, &error), VTL_E_EXCEPTION);
+    EXPECT_EQ(static_cast<uint32_t>(error.number), 0x800400C8u);
+    EXPECT_STREQ(error.source, "MaterialsProperties!getMaterial");
+    list.invoke("clear");
+}
