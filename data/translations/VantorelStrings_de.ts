@@ -4,12 +4,12 @@
     <context>
         <name></name>
         <message id="20">
-            <source></source>
+            <source>Dialog font face</source>
             <extracomment>Font face of every dialog. Leave it untranslated to keep the system&apos;s font.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="21">
-            <source></source>
+            <source>Dialog font size</source>
             <extracomment>Point size of the dialog font, a whole number. Leave it untranslated to keep the system&apos;s size.</extracomment>
             <translation type="unfinished"></translation>
         </message>

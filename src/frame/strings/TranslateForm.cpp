@@ -160,9 +160,16 @@ void translateTabs(QTabBar *tabs)
 
 void translateToolBar(QToolBar *toolBar)
 {
-    for (QAction *action : toolBar->actions())
-        if (!action->isSeparator())
-            action->setToolTip(translatedById(action->toolTip()));
+    for (QAction *action : toolBar->actions()) {
+        if (action->isSeparator())
+            continue;
+        // An action without a tool tip of its own shows its text; it keeps
+        // doing so unless the tool tip is an ID.
+        const QString toolTip = action->toolTip();
+        const QString text = translatedById(toolTip);
+        if (text != toolTip)
+            action->setToolTip(text);
+    }
 }
 
 // The column headers of a list view: each header's ID is its UserRole data.

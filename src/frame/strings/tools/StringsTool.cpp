@@ -68,8 +68,10 @@ int writeTemplate(const QString &path)
     xml.writeAttribute(QStringLiteral("sourcelanguage"), QStringLiteral("en"));
     xml.writeStartElement(QStringLiteral("context"));
     xml.writeTextElement(QStringLiteral("name"), QString());
-    writeMessage(xml, FontFaceId, QString());
-    writeMessage(xml, FontSizeId, QString());
+    // The font IDs have no English text; their sources only name them (a
+    // message without a source would clash with a .po file's header).
+    writeMessage(xml, FontFaceId, QStringLiteral("Dialog font face"));
+    writeMessage(xml, FontSizeId, QStringLiteral("Dialog font size"));
     for (const StringRow &row : stringRows())
         writeMessage(xml, row.id, QString::fromUtf8(row.english));
     xml.writeEndElement();
