@@ -5,7 +5,8 @@
 //                                           with its English default
 //   vantorel_strings_tool check IN.ts       fails on a translation that would
 //                                           break the component: an ID it
-//                                           does not have, or a time-zone
+//                                           does not have, a finished but
+//                                           empty text, or a time-zone
 //                                           prefix that is not three long
 #include "frame/strings/StringTable.h"
 
@@ -108,11 +109,14 @@ int checkTranslation(const QString &path)
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            // lrelease leaves out obsolete and vanished messages and empty
-            // texts; everything else reaches the component.
-            const bool shipped = type != QLatin1String("obsolete") && type != QLatin1String("vanished");
-            if (shipped && id == QString::number(TimeZonePrefixId) && !text.isEmpty()
-                && text.size() != TimeZonePrefixLength)
+            // Only finished translations reach the component (lrelease runs
+            // with -nounfinished); a finished but empty one would make
+            // lrelease ship the source text instead.
+            if (!type.isEmpty())
+                continue;
+            if (text.isEmpty())
+                fail(QStringLiteral("message id \"%1\" is marked finished but has no translation").arg(id));
+            else if (id == QString::number(TimeZonePrefixId) && text.size() != TimeZonePrefixLength)
                 fail(QStringLiteral("the time-zone prefix (ID %1) must be %2 characters long, not \"%3\"")
                          .arg(TimeZonePrefixId)
                          .arg(TimeZonePrefixLength)
