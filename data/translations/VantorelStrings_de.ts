@@ -215,11 +215,11 @@
         </message>
         <message id="5004">
             <source>Color Map</source>
-            <translation>Farbverlauf</translation>
+            <translation>Farbskala</translation>
         </message>
         <message id="5006">
             <source>No colormap needed for this pattern.</source>
-            <translation>Dieses Muster benötigt keinen Farbverlauf.</translation>
+            <translation>Dieses Muster benötigt keine Farbskala.</translation>
         </message>
         <message id="5007">
             <source>Value Range</source>
@@ -299,7 +299,7 @@
         </message>
         <message id="5031">
             <source>Surface Finish</source>
-            <translation>Oberflächenbeschaffenheit</translation>
+            <translation>Oberflächengüte</translation>
         </message>
         <message id="5032">
             <source>Metallic Finish</source>
