@@ -194,3 +194,22 @@ TEST_F(Library, WithoutATrashTheUserDecidesOnDeleting)
     qputenv("XDG_DATA_HOME", dataHome);
     EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("Oak.tex"))));
 }
+
+TEST_F(Library, SampleLibraryBesideTheComponentCoversEveryTextureType)
+{
+    testkit::installComponentData({QStringLiteral("Textures")});
+    SortedStringList names;
+    scanLibrary(QString(), names);
+    EXPECT_GE(names.Count(), 40);
+    QSet<QString> folders, types;
+    for (const QString &name : names.items()) {
+        clsMaterial m;
+        m.load(name);
+        folders << name.section(QLatin1Char('\\'), 0, 0);
+        types << m.TextureType();
+        EXPECT_GT(m.Diffuse() + m.Ambient(), 0) << name.toStdString();
+    }
+    EXPECT_EQ(folders, (QSet<QString>{"Woods", "Stones", "Metals", "Plastics", "Glass", "Fabrics", "Ceramics", "Backgrounds"}));
+    EXPECT_EQ(types, (QSet<QString>{"Use Entity Color", "Solid Color", "Image", "Gradient", "Grit", "Marble", "Wood",
+                                    "Checker", "Solid Checker", "Agate", "Bozo", "Granite", "Onion", "Tile", "Brick"}));
+}
