@@ -39,6 +39,13 @@ struct Entity {
     bool operator==(const Entity &) const = default;
 };
 
+// The drawing's backdrop: a material mapped onto the view.
+struct Background {
+    QString material;
+    Mapping mapping;
+    bool operator==(const Background &) const = default;
+};
+
 struct Layer {
     QString name;
     QString material;
@@ -101,6 +108,7 @@ struct Drawing {
     std::vector<Layer> layers;
     std::array<ColorEntry, ColorTableSize> colors{}; // colors[i - 1] is index i
     std::vector<LightRecord> lights;
+    Background background;
     RenderSettings renderSettings;
     Site site;
     bool operator==(const Drawing &) const = default;

@@ -220,6 +220,9 @@ QJsonObject toJson(const Drawing &drawing)
                        {"layers", layers},
                        {"colors", colors},
                        {"lights", lights},
+                       {"background",
+                        QJsonObject{{"material", drawing.background.material},
+                                    {"mapping", toJson(drawing.background.mapping)}}},
                        {"renderSettings", toJson(drawing.renderSettings)},
                        {"site", toJson(drawing.site)}};
 }
@@ -247,6 +250,9 @@ std::optional<Drawing> fromJson(const QJsonObject &document, QString *error)
     drawing.layers = readList<Layer>(in, "layers", readLayer);
     readColors(in, drawing);
     drawing.lights = readList<LightRecord>(in, "lights", readLight);
+    JsonReader background = in.object("background");
+    background.read("material", drawing.background.material);
+    drawing.background.mapping = readMapping(background.object("mapping"));
     drawing.renderSettings = readRenderSettings(in.object("renderSettings"));
     drawing.site = readSite(in.object("site"));
     if (!in.ok())

@@ -92,6 +92,9 @@ Drawing sampleDrawing()
         {QStringLiteral("Ambient"), 1, 1, 0xFFFFFF, 10, 0, 0, 0, 0, noon},
         {QStringLiteral("Fill"), 2, 2, 255 + 256 * 255 + 65536 * 235, 80, 180, 100000000, 60, 0, noon},
     };
+    d.background.material = QStringLiteral("Backgrounds\\Sky.tex");
+    d.background.mapping.tile = false;
+    d.background.mapping.fit = true;
     d.renderSettings.RenderingQuality = QStringLiteral("High Quality");
     d.renderSettings.AntialiasingSamples = 4;
     d.renderSettings.RayDepth = 3;

@@ -144,7 +144,9 @@ void DrawingView::setDrawing(const Drawing &d)
                             propertyRow("SurfaceSmoothing", r.SurfaceSmoothing), propertyRow("DoubleSided", r.DoubleSided),
                             propertyRow("ShowFloor", r.ShowFloor), propertyRow("FloorSize", r.FloorSize),
                             propertyRow("ImageWidth", r.ImageWidth), propertyRow("ImageHeight", r.ImageHeight),
-                            propertyRow("LightSamples", r.LightSamples)});
+                            propertyRow("LightSamples", r.LightSamples),
+                            propertyRow("background material", d.background.material),
+                            propertyRow("background mapping", mappingText(d.background.mapping))});
     const Site &s = d.site;
     fill(m_site, {propertyRow("latitude", s.latitude), propertyRow("longitude", s.longitude),
                   propertyRow("TimeZone", s.TimeZone), propertyRow("cityName", s.cityName),

@@ -8,6 +8,40 @@ namespace demo {
 const std::vector<HostAction> &hostActions()
 {
     static const std::vector<HostAction> actions = {
+        {QObject::tr("Pick Layer..."),
+         QObject::tr("LayerSelection: addLayer for each layer of the drawing, Show, getSelectedLayerHandle, DoUnload; "
+                     "the selected entity goes on the chosen layer"),
+         QStringLiteral("LayerDialog"),
+         [](HostSession &session, Drawing &drawing, std::size_t entity, QWidget *) {
+             return session.pickLayer(drawing, entity);
+         }},
+        {QObject::tr("Pick Color..."),
+         QObject::tr("ColorSelection: setColor for the 255 entries of the color table, Show, DoUnload; "
+                     "the selected entity takes the chosen color"),
+         QStringLiteral("ColorDialog"),
+         [](HostSession &session, Drawing &drawing, std::size_t entity, QWidget *) {
+             return session.pickColor(drawing, entity);
+         }},
+        {QObject::tr("Material..."),
+         QObject::tr("MaterialsProperties: write the entity's material and mapping, Show, read the choice back on "
+                     "MatOkay, DoUnload"),
+         QStringLiteral("MaterialsPropertiesDialog"),
+         [](HostSession &session, Drawing &drawing, std::size_t entity, QWidget *) {
+             return session.assignMaterial(drawing, entity);
+         }},
+        {QObject::tr("Background..."),
+         QObject::tr("MaterialsProperties: the background's material and mapping through ShowBG"),
+         QStringLiteral("MaterialsPropertiesDialog-Background"),
+         [](HostSession &session, Drawing &drawing, std::size_t, QWidget *) {
+             return session.assignBackground(drawing);
+         }},
+        {QObject::tr("Material Library..."),
+         QObject::tr("MaterialsProperties: LibraryPath, getLibraryMaterials and ShowLibrary"),
+         QStringLiteral("MaterialsPropertiesDialog-Library"),
+         [](HostSession &session, Drawing &, std::size_t, QWidget *) {
+             session.browseLibrary();
+             return false;
+         }},
         {QObject::tr("Sun Calculator..."),
          QObject::tr("Site and date in, azimuth and elevation out, through Lighting.calculateSunPosition"),
          QStringLiteral("SunCalculatorDialog"),

@@ -15,7 +15,7 @@ namespace demo {
 struct HostAction {
     QString text;       // menu and toolbar text
     QString toolTip;    // what a host does in this command
-    QString windowName; // objectName of the window it opens; the tour's file name
+    QString screenshot; // the tour's file name for the window it opens
     // Runs the command on the drawing's entity; true when the drawing changed.
     std::function<bool(HostSession &, Drawing &, std::size_t entity, QWidget *window)> run;
 };

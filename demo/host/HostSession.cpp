@@ -2,7 +2,10 @@
 
 #include "AutomationDate.h"
 
+#include <vantorel/ColorSelection.h>
+#include <vantorel/LayerSelection.h>
 #include <vantorel/Lighting.h>
+#include <vantorel/MaterialsProperties.h>
 #include <vantorel/clsCityList.h>
 #include <vantorel/vantorel.h>
 
@@ -45,7 +48,176 @@ LightRecord readBack(const vantorel::Light &l)
             l.diameter(),  fromAutomationDate(l.sun_time_date())};
 }
 
+QString resultName(vantorel::MaterialsPropertiesDialogResults result)
+{
+    switch (result) {
+    case vantorel::MatOkay: return QStringLiteral("MatOkay");
+    case vantorel::MatCancel: return QStringLiteral("MatCancel");
+    case vantorel::MatClear: return QStringLiteral("MatClear");
+    }
+    return QString::number(result);
+}
+
+QString vectorText(const std::array<double, 3> &v)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(number(v[0]), number(v[1]), number(v[2]));
+}
+
+// Writes a mapping the way a careful host does: the switches first, since
+// an axis normal, automatic center, fit or locked aspect rewrite the boxes
+// they govern, then only the numbers the dialog will use.
+void writeMapping(CallLog &log, vantorel::MaterialsProperties &p, const Mapping &m)
+{
+    const auto put = [&log](const QString &call, const std::function<void()> &write) {
+        log.call(call, [&] {
+            write();
+            return QString();
+        });
+    };
+    put(QStringLiteral("MaterialsProperties.projectionType = %1").arg(m.projectionType),
+        [&] { p.setprojectionType(static_cast<vantorel::MaterialsPropertiesProjectionType>(m.projectionType)); });
+    put(QStringLiteral("MaterialsProperties.normalType = %1").arg(m.normalType),
+        [&] { p.setnormalType(static_cast<vantorel::MaterialsPropertiesNormalType>(m.normalType)); });
+    if (m.normalType == vantorel::MatUser)
+        put(QStringLiteral("MaterialsProperties.normal(0 to 2) = %1").arg(vectorText(m.normal)), [&] {
+            for (int32_t i = 0; i < 3; ++i)
+                p.setnormal(i, m.normal[static_cast<std::size_t>(i)]);
+        });
+    put(QStringLiteral("MaterialsProperties.AutoCenter = %1").arg(CallLog::yesNo(m.AutoCenter)),
+        [&] { p.setAutoCenter(m.AutoCenter); });
+    put(QStringLiteral("MaterialsProperties.fit = %1").arg(CallLog::yesNo(m.fit)), [&] { p.setfit(m.fit); });
+    put(QStringLiteral("MaterialsProperties.maintainAR = %1").arg(CallLog::yesNo(m.maintainAR)),
+        [&] { p.setmaintainAR(m.maintainAR); });
+    if (!m.AutoCenter && !m.fit)
+        put(QStringLiteral("MaterialsProperties.Center(0 to 2) = %1").arg(vectorText(m.Center)), [&] {
+            for (int32_t i = 0; i < 3; ++i)
+                p.setCenter(i, m.Center[static_cast<std::size_t>(i)]);
+        });
+    if (!m.fit)
+        put(QStringLiteral("MaterialsProperties.TexScale(0 to %1) = %2")
+                .arg(m.maintainAR ? 0 : 2)
+                .arg(m.maintainAR ? number(m.TexScale[0]) : vectorText(m.TexScale)),
+            [&] {
+                for (int32_t i = 0; i < (m.maintainAR ? 1 : 3); ++i)
+                    p.setTexScale(i, m.TexScale[static_cast<std::size_t>(i)]);
+            });
+    put(QStringLiteral("MaterialsProperties.Rotation = %1").arg(number(m.Rotation)), [&] { p.setRotation(m.Rotation); });
+    put(QStringLiteral("MaterialsProperties.Skew = %1").arg(number(m.Skew)), [&] { p.setSkew(m.Skew); });
+    put(QStringLiteral("MaterialsProperties.tile = %1").arg(CallLog::yesNo(m.tile)), [&] { p.settile(m.tile); });
+    put(QStringLiteral("MaterialsProperties.shadowOnly = %1").arg(CallLog::yesNo(m.shadowOnly)),
+        [&] { p.setshadowOnly(m.shadowOnly); });
+}
+
+Mapping readMapping(CallLog &log, vantorel::MaterialsProperties &p)
+{
+    Mapping m;
+    log.call(QStringLiteral("MaterialsProperties mapping"), [&] {
+        m.projectionType = p.projectionType();
+        m.normalType = p.normalType();
+        for (int32_t i = 0; i < 3; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            m.normal[k] = p.normal(i);
+            m.Center[k] = p.Center(i);
+            m.TexScale[k] = p.TexScale(i);
+        }
+        m.AutoCenter = p.AutoCenter();
+        m.Rotation = p.Rotation();
+        m.Skew = p.Skew();
+        m.fit = p.fit();
+        m.maintainAR = p.maintainAR();
+        m.tile = p.tile();
+        m.shadowOnly = p.shadowOnly();
+        return QStringLiteral("projectionType %1, normalType %2, normal %3, Center %4, AutoCenter %5, TexScale %6, "
+                              "Rotation %7, Skew %8, fit %9, maintainAR %10, tile %11, shadowOnly %12")
+            .arg(m.projectionType)
+            .arg(m.normalType)
+            .arg(vectorText(m.normal), vectorText(m.Center), CallLog::yesNo(m.AutoCenter), vectorText(m.TexScale),
+                 number(m.Rotation), number(m.Skew), CallLog::yesNo(m.fit), CallLog::yesNo(m.maintainAR),
+                 CallLog::yesNo(m.tile))
+            .arg(CallLog::yesNo(m.shadowOnly));
+    });
+    return m;
+}
+
 } // namespace
+
+template <class ShowCall>
+bool HostSession::runMaterialDialog(const QString &showCall, ShowCall show, QString &material, Mapping &mapping)
+{
+    auto properties = std::make_shared<vantorel::MaterialsProperties>();
+    m_log.call(QStringLiteral("MaterialsProperties.textureName = %1").arg(CallLog::quoted(material)), [&] {
+        properties->settextureName(material);
+        return QString();
+    });
+    writeMapping(m_log, *properties, mapping);
+    vantorel::MaterialsPropertiesDialogResults result = vantorel::MatCancel;
+    m_log.call(showCall, [&] {
+        result = show(*properties);
+        return resultName(result);
+    });
+    QString chosen = material;
+    Mapping chosenMapping = mapping;
+    if (result == vantorel::MatOkay) {
+        m_log.call(QStringLiteral("MaterialsProperties.textureName"), [&] {
+            chosen = properties->textureName();
+            return CallLog::quoted(chosen);
+        });
+        m_log.call(QStringLiteral("MaterialsProperties.textureHandle"), [&] {
+            return CallLog::quoted(properties->textureHandle());
+        });
+        chosenMapping = readMapping(m_log, *properties);
+    } else if (result == vantorel::MatClear) {
+        chosen.clear();
+    }
+    m_log.call(QStringLiteral("MaterialsProperties.DoUnload()"), [&] {
+        properties->DoUnload();
+        return QString();
+    });
+    if (chosen == material && chosenMapping == mapping)
+        return false;
+    material = chosen;
+    mapping = chosenMapping;
+    return true;
+}
+
+bool HostSession::assignMaterial(Drawing &drawing, std::size_t entity)
+{
+    if (entity >= drawing.entities.size())
+        return false;
+    Entity &target = drawing.entities[entity];
+    const QString name = target.name;
+    return runMaterialDialog(
+        QStringLiteral("MaterialsProperties.Show(%1, %2)").arg(CallLog::quoted(name), CallLog::quoted(QLatin1String(HelpFile))),
+        [&](vantorel::MaterialsProperties &p) { return p.Show(name, QLatin1String(HelpFile)); }, target.material,
+        target.mapping);
+}
+
+bool HostSession::assignBackground(Drawing &drawing)
+{
+    return runMaterialDialog(
+        QStringLiteral("MaterialsProperties.ShowBG(%1)").arg(CallLog::quoted(QLatin1String(HelpFile))),
+        [&](vantorel::MaterialsProperties &p) { return p.ShowBG(QLatin1String(HelpFile)); },
+        drawing.background.material, drawing.background.mapping);
+}
+
+void HostSession::browseLibrary()
+{
+    auto properties = std::make_shared<vantorel::MaterialsProperties>();
+    m_log.call(QStringLiteral("MaterialsProperties.LibraryPath"),
+               [&] { return CallLog::quoted(properties->LibraryPath()); });
+    m_log.call(QStringLiteral("MaterialsProperties.getLibraryMaterials()"), [&] {
+        const std::shared_ptr<vantorel::SortedStringList> names = properties->getLibraryMaterials();
+        const QStringList first = names->items().mid(0, 3);
+        return QStringLiteral("%1 materials%2").arg(names->Count()).arg(
+            first.isEmpty() ? QString() : QStringLiteral(": ") + first.join(QLatin1String(", ")) + QStringLiteral(", ..."));
+    });
+    m_log.call(QStringLiteral("MaterialsProperties.ShowLibrary(%1)").arg(CallLog::quoted(QLatin1String(HelpFile))),
+               [&] { return resultName(properties->ShowLibrary(QLatin1String(HelpFile))); });
+    m_log.call(QStringLiteral("MaterialsProperties.DoUnload()"), [&] {
+        properties->DoUnload();
+        return QString();
+    });
+}
 
 std::optional<HostSession::SunPosition> HostSession::calculateSun(const Site &site, const QDateTime &when)
 {
@@ -92,6 +264,69 @@ std::vector<HostSession::City> HostSession::loadCities(const QString &currentCit
                     : QStringLiteral("Nothing");
     });
     return result;
+}
+
+bool HostSession::pickLayer(Drawing &drawing, std::size_t entity)
+{
+    auto picker = std::make_shared<vantorel::LayerSelection>();
+    m_log.call(QStringLiteral("LayerSelection.clear()"), [&] {
+        picker->clear();
+        return QString();
+    });
+    for (const Layer &layer : drawing.layers)
+        m_log.call(QStringLiteral("LayerSelection.addLayer(%1, %2)")
+                       .arg(CallLog::quoted(layer.name), CallLog::quoted(layer.material)),
+                   [&] {
+                       picker->addLayer(layer.name, layer.material);
+                       return QString();
+                   });
+    bool clicked = false;
+    m_log.call(QStringLiteral("LayerSelection.Show(%1)").arg(CallLog::quoted(QLatin1String(HelpFile))), [&] {
+        clicked = picker->Show(QLatin1String(HelpFile));
+        return CallLog::yesNo(clicked);
+    });
+    QString chosen;
+    m_log.call(QStringLiteral("LayerSelection.getSelectedLayerHandle()"), [&] {
+        chosen = picker->getSelectedLayerHandle();
+        return CallLog::quoted(chosen);
+    });
+    m_log.call(QStringLiteral("LayerSelection.DoUnload()"), [&] {
+        picker->DoUnload();
+        return QString();
+    });
+    if (!clicked || chosen.isEmpty() || entity >= drawing.entities.size())
+        return false;
+    Entity &target = drawing.entities[entity];
+    m_log.note(QStringLiteral("%1 is on layer %2 (was %3)").arg(target.name, chosen, target.layer));
+    return std::exchange(target.layer, chosen) != chosen;
+}
+
+bool HostSession::pickColor(Drawing &drawing, std::size_t entity)
+{
+    auto picker = std::make_shared<vantorel::ColorSelection>();
+    m_log.call(QStringLiteral("ColorSelection.setColor(idx, col, desc) for idx = 1 to %1").arg(ColorTableSize), [&] {
+        for (int32_t i = 1; i <= ColorTableSize; ++i)
+            picker->setColor(i, drawing.colorAt(i).color, drawing.colorAt(i).description);
+        return QString();
+    });
+    int32_t chosen = -1;
+    m_log.call(QStringLiteral("ColorSelection.Show(%1)").arg(CallLog::quoted(QLatin1String(HelpFile))), [&] {
+        chosen = picker->Show(QLatin1String(HelpFile));
+        return QString::number(chosen);
+    });
+    m_log.call(QStringLiteral("ColorSelection.DoUnload()"), [&] {
+        picker->DoUnload();
+        return QString();
+    });
+    if (chosen < 1 || chosen > ColorTableSize || entity >= drawing.entities.size())
+        return false;
+    Entity &target = drawing.entities[entity];
+    m_log.note(QStringLiteral("%1 has color %2, %3 (was %4)")
+                   .arg(target.name)
+                   .arg(chosen)
+                   .arg(drawing.colorAt(chosen).description)
+                   .arg(target.color));
+    return std::exchange(target.color, chosen) != chosen;
 }
 
 bool HostSession::editLights(Drawing &drawing)

@@ -39,11 +39,32 @@ public:
     // clsCityList; none when the file is missing.
     std::vector<City> loadCities(const QString &currentCity);
 
+    // Runs the layer picker over the drawing's layers and puts the entity on
+    // the layer the user clicked. True when the drawing changed.
+    bool pickLayer(Drawing &drawing, std::size_t entity);
+    // Runs the color picker over the drawing's color table and gives the
+    // entity the color the user chose. True when the drawing changed.
+    bool pickColor(Drawing &drawing, std::size_t entity);
+
+    // Runs the material assignment dialog for the entity, with its material
+    // and mapping written in; takes the choice back on OK (or the cleared
+    // assignment). True when the drawing changed.
+    bool assignMaterial(Drawing &drawing, std::size_t entity);
+    // The same for the drawing's background.
+    bool assignBackground(Drawing &drawing);
+    // Lists the library's materials and runs the library dialog.
+    void browseLibrary();
+
     // Runs the lighting dialog over the drawing's lights and takes the
     // edited list back when the user chose OK. True when the drawing changed.
     bool editLights(Drawing &drawing);
 
 private:
+    // Show one of the material dialogs on properties, whose mapping was
+    // written from assignment; on OK the choice is read back into it.
+    template <class ShowCall>
+    bool runMaterialDialog(const QString &showCall, ShowCall show, QString &material, Mapping &mapping);
+
     CallLog &m_log;
 };
 

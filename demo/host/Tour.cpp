@@ -36,12 +36,12 @@ int tourSteps(const QDir &folder)
     int failures = 0;
 
     for (const HostAction &action : hostActions()) {
-        screenshots.expect(folder.filePath(action.windowName + QStringLiteral(".png")));
+        screenshots.expect(folder.filePath(action.screenshot + QStringLiteral(".png")));
         window.log().takeFirstError();
         window.run(action);
         const QString saved = screenshots.takeSaved();
         if (saved.isEmpty())
-            print(stderr, QStringLiteral("skipped %1: %2").arg(action.windowName, window.log().takeFirstError()));
+            print(stderr, QStringLiteral("skipped %1: %2").arg(action.screenshot, window.log().takeFirstError()));
         else
             print(stdout, saved);
     }
