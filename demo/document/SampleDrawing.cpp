@@ -57,8 +57,8 @@ Drawing sampleDrawing()
     Drawing d;
     d.title = QStringLiteral("Garden house");
     d.layers = {
-        {QStringLiteral("Walls"), QStringLiteral("Stones\\Red Brick.tex")},
-        {QStringLiteral("Roof"), QStringLiteral("Ceramics\\Roof Tiles.tex")},
+        {QStringLiteral("Walls"), QStringLiteral("Ceramics\\Red Brick.tex")},
+        {QStringLiteral("Roof"), QStringLiteral("Ceramics\\Terracotta.tex")},
         {QStringLiteral("Floor"), QStringLiteral("Woods\\Oak.tex")},
         {QStringLiteral("Glazing"), QStringLiteral("Glass\\Clear Glass.tex")},
         {QStringLiteral("Furniture"), QStringLiteral("Woods\\Walnut.tex")},
@@ -72,16 +72,18 @@ Drawing sampleDrawing()
     fitted.fit = true;
     fitted.tile = false;
     d.entities = {
-        {QStringLiteral("North wall"), QStringLiteral("Walls"), 1, QStringLiteral("Stones\\Red Brick.tex"),
+        {QStringLiteral("North wall"), QStringLiteral("Walls"), 1, QStringLiteral("Ceramics\\Red Brick.tex"),
          planarTiles(0.5)},
-        {QStringLiteral("South wall"), QStringLiteral("Walls"), 1, QStringLiteral("Stones\\Red Brick.tex"),
+        {QStringLiteral("South wall"), QStringLiteral("Walls"), 1, QStringLiteral("Ceramics\\Red Brick.tex"),
          planarTiles(0.5)},
-        {QStringLiteral("Roof"), QStringLiteral("Roof"), 14, QString(), planarTiles(1)},
+        {QStringLiteral("Roof"), QStringLiteral("Roof"), 14, QStringLiteral("Ceramics\\Terracotta.tex"),
+         planarTiles(1)},
         {QStringLiteral("Floor slab"), QStringLiteral("Floor"), 42, QStringLiteral("Woods\\Oak.tex"),
          planarTiles(2)},
         {QStringLiteral("Window"), QStringLiteral("Glazing"), 4, QStringLiteral("Glass\\Clear Glass.tex"), fitted},
         {QStringLiteral("Table"), QStringLiteral("Furniture"), 32, QStringLiteral("Woods\\Walnut.tex"), Mapping{}},
-        {QStringLiteral("Column"), QStringLiteral("Walls"), 254, QString(), cylinder},
+        {QStringLiteral("Column"), QStringLiteral("Walls"), 254, QStringLiteral("Stones\\White Marble.tex"),
+         cylinder},
         {QStringLiteral("Lawn"), QStringLiteral("Terrain"), 3, QString(), planarTiles(4)},
     };
     d.colors = sampleColorTable();
@@ -92,7 +94,7 @@ Drawing sampleDrawing()
         {QStringLiteral("Ambient"), 1, 1, 0xFFFFFF, 10, 0, 0, 0, 0, noon},
         {QStringLiteral("Fill"), 2, 2, 255 + 256 * 255 + 65536 * 235, 80, 180, 100000000, 60, 0, noon},
     };
-    d.background.material = QStringLiteral("Backgrounds\\Sky.tex");
+    d.background.material = QStringLiteral("Backgrounds\\Blue Sky.tex");
     d.background.mapping.tile = false;
     d.background.mapping.fit = true;
     d.renderSettings.RenderingQuality = QStringLiteral("High Quality");

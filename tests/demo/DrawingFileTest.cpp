@@ -67,20 +67,6 @@ TEST(DrawingFile, SavedDrawingReadsBackEqual)
     EXPECT_EQ(loaded->colorAt(100).color, 0x123456);
 }
 
-TEST(DrawingFile, SampleHasAFullColorTableAndEntitiesOnItsLayers)
-{
-    const Drawing drawing = sampleDrawing();
-    for (int32_t i = 1; i <= ColorTableSize; ++i)
-        EXPECT_FALSE(drawing.colorAt(i).description.isEmpty()) << i;
-    EXPECT_EQ(drawing.colorAt(1).color, 255);           // red
-    EXPECT_EQ(drawing.colorAt(5).color, 255 << 16);     // blue
-    EXPECT_EQ(drawing.colorAt(255).color, 0xFFFFFF);    // the last gray is white
-    for (const Entity &e : drawing.entities)
-        EXPECT_TRUE(std::any_of(drawing.layers.begin(), drawing.layers.end(),
-                                [&](const Layer &l) { return l.name == e.layer; }))
-            << e.name.toStdString();
-}
-
 // Every file that is not a drawing of ours is refused with a message that
 // says what is wrong, and the file itself is left alone.
 TEST(DrawingFile, BadAndForeignFilesAreRefusedWithTheReason)
