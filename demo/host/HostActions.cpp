@@ -42,6 +42,10 @@ const std::vector<HostAction> &hostActions()
              session.browseLibrary();
              return false;
          }},
+        {QObject::tr("Lights..."),
+         QObject::tr("Lighting: AddLight for each light of the drawing, Show, read the lights back, DoUnload"),
+         QStringLiteral("LightingDialog"),
+         [](HostSession &session, Drawing &drawing, std::size_t, QWidget *) { return session.editLights(drawing); }},
         {QObject::tr("Sun Calculator..."),
          QObject::tr("Site and date in, azimuth and elevation out, through Lighting.calculateSunPosition"),
          QStringLiteral("SunCalculatorDialog"),
@@ -64,10 +68,6 @@ const std::vector<HostAction> &hostActions()
              drawing.site.TimeZone = city->TimeZone;
              return true;
          }},
-        {QObject::tr("Lights..."),
-         QObject::tr("Lighting: AddLight for each light of the drawing, Show, read the lights back, DoUnload"),
-         QStringLiteral("LightingDialog"),
-         [](HostSession &session, Drawing &drawing, std::size_t, QWidget *) { return session.editLights(drawing); }},
     };
     return actions;
 }

@@ -134,6 +134,24 @@ int main(void)
             return 1;
     }
 
+    {
+        /* The material library, through a MaterialsProperties object. */
+        vtl_object *material = NULL;
+        vtl_variant names, namesCount;
+        int32_t countId = 0;
+        if (vtl_create("Vantorelv52.MaterialsProperties", &material) != VTL_OK)
+            return 1;
+        vtl_variant_init(&names);
+        vtl_variant_init(&namesCount);
+        if (call(material, "getLibraryMaterials", NULL, 0, &names) == VTL_OK && names.v.obj &&
+            vtl_get_dispid(names.v.obj, "Count", &countId) == VTL_OK &&
+            vtl_invoke(names.v.obj, countId, VTL_METHOD | VTL_PROPERTYGET, NULL, 0, &namesCount, NULL) == VTL_OK)
+            printf("%d materials in the library\n", namesCount.v.i4);
+        vtl_variant_clear(&names);
+        call(material, "DoUnload", NULL, 0, NULL);
+        vtl_release(material);
+    }
+
     printf("DllCanUnloadNow: %d\n", DllCanUnloadNow());
     return 0;
 }

@@ -1,8 +1,12 @@
 // The smallest C++ host: it fills a light list as a render command would,
-// reads it back, computes the sun, reads the installed city list, and shows
-// how the component reports an error. Objects are created and used on the thread that runs the host's
+// reads it back, computes the sun, reads the installed city list, prepares a
+// material assignment and the pickers, and shows how the component reports
+// an error. Objects are created and used on the thread that runs the host's
 // user interface (here the only thread).
+#include <vantorel/ColorSelection.h>
+#include <vantorel/LayerSelection.h>
 #include <vantorel/Lighting.h>
+#include <vantorel/MaterialsProperties.h>
 #include <vantorel/clsCityList.h>
 
 #include <cstdio>
@@ -39,6 +43,31 @@ int main()
                     city->longitude(), city->TimeZone());
     if (cities->Count() == 0)
         return 1;
+
+    // A material assignment as a render command prepares it: the entity's
+    // mapping goes in (the dialog keeps it to two decimals) and is read back.
+    // A real host calls Show(entity, help file) between the two.
+    auto material = std::make_shared<MaterialsProperties>();
+    material->settextureName(QStringLiteral("Woods\\Oak.tex"));
+    material->setnormalType(MatUser);
+    material->setnormal(2, 0.125);
+    material->setTexScale(0, 2);
+    std::printf("material %s, normalType %d, normal(2) %g, TexScale(0) %g\n", qPrintable(material->textureName()),
+                material->normalType(), material->normal(2), material->TexScale(0));
+    std::printf("%d materials in the library %s\n", material->getLibraryMaterials()->Count(),
+                qPrintable(material->LibraryPath()));
+    material->DoUnload();
+
+    // The pickers are filled from the drawing before Show.
+    auto layers = std::make_shared<LayerSelection>();
+    layers->addLayer(QStringLiteral("Walls"), QStringLiteral("Ceramics\\Red Brick.tex"));
+    layers->addLayer(QStringLiteral("Roof"), QString());
+    std::printf("selected layer before Show: \"%s\"\n", qPrintable(layers->getSelectedLayerHandle()));
+    layers->DoUnload();
+    auto colors = std::make_shared<ColorSelection>();
+    for (int32_t i = 1; i <= 255; ++i)
+        colors->setColor(i, i * 65793, QStringLiteral("Gray %1").arg(i));
+    colors->DoUnload();
 
     try {
         lighting->getLight(3);
