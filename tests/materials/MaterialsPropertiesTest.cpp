@@ -389,3 +389,56 @@ TEST_F(Mapping, HostReachesMaterialsThroughTheCInterface)
     EXPECT_STREQ(error.source, "MaterialsProperties!getMaterial");
     list.invoke("clear");
 }
+
+TEST_F(Mapping, HostWalksTheCollectionsThroughTheCInterface)
+{
+    using testkit::CObject;
+    using testkit::CVariant;
+    for (const char *f : {"b.tex", "A.tex", "Woods/c.tex"})
+        writeFile(QString::fromLatin1(f), "200501\r\n");
+    CObject host = CObject::create("Vantorelv52.MaterialsProperties");
+
+    // The sorted names: item is the default member, the enumerator walks them in order.
+    const CObject names = objectOf(host.invoke("getLibraryMaterials"));
+    CVariant index = CVariant::i4(1);
+    CVariant first;
+    ASSERT_EQ(vtl_invoke(names.get(), VTL_DISPID_VALUE, VTL_METHOD | VTL_PROPERTYGET, &index.v, 1, &first.v, nullptr), VTL_OK);
+    EXPECT_EQ(first.text(), QStringLiteral("A.tex"));
+    names.invoke("add", {CVariant::str(QStringLiteral("a.TEX"))}); // equal but for case: not added
+    CVariant enumerator;
+    ASSERT_EQ(vtl_invoke(names.get(), VTL_DISPID_NEWENUM, VTL_METHOD | VTL_PROPERTYGET, nullptr, 0, &enumerator.v, nullptr),
+              VTL_OK);
+    QStringList walked;
+    CVariant item;
+    while (vtl_enum_next(enumerator.v.v.obj, &item.v) == 0) {
+        walked << item.text();
+        vtl_variant_clear(&item.v);
+    }
+    EXPECT_EQ(walked, (QStringList{"A.tex", "b.tex", "Woods\\c.tex"}));
+
+    // The material list: records shared with the component, "nothing" for no match.
+    const CObject list = objectOf(host.get("MaterialList"));
+    list.invoke("clear");
+    const CObject oak = objectOf(list.invoke("create"));
+    oak.put("texturepreset", {CVariant::str(QStringLiteral("Woods\\Oak.tex"))});
+    list.invoke("add", {CVariant::object(oak.get())});
+    EXPECT_EQ(list.invoke("Count").v.v.i4, 2);
+    const CVariant none = list.invoke("find", {CVariant::str(QStringLiteral("woods\\oak.tex"))});
+    EXPECT_EQ(none.v.type, VTL_OBJECT);
+    EXPECT_EQ(none.v.v.obj, nullptr);
+    const CObject found = objectOf(list.invoke("find", {CVariant::str(QStringLiteral("Woods\\Oak.tex"))}));
+    EXPECT_STREQ(vtl_class_name(found.get()), "clsMaterial");
+    CVariant records;
+    ASSERT_EQ(vtl_invoke(list.get(), VTL_DISPID_NEWENUM, VTL_METHOD | VTL_PROPERTYGET, nullptr, 0, &records.v, nullptr), VTL_OK);
+    int walkedRecords = 0;
+    while (vtl_enum_next(records.v.v.obj, &item.v) == 0) {
+        vtl_addref(item.v.v.obj);
+        EXPECT_EQ(CObject(item.v.v.obj).get("texturepreset").text(), QStringLiteral("Woods\\Oak.tex"));
+        vtl_variant_clear(&item.v);
+        ++walkedRecords;
+    }
+    EXPECT_EQ(walkedRecords, 2) << "the same record twice";
+    list.invoke("remove", {CVariant::i4(1)});
+    EXPECT_EQ(ApplicationGlobal::materialList()->Count(), 1);
+    list.invoke("clear");
+}
