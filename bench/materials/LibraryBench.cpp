@@ -1,6 +1,8 @@
 // A library of 10,000 materials in 100 folders, as a large office keeps one:
-// how long the scan that fills the assignment dialog's tree takes, and how
-// long loading and saving material files take.
+// how long the scan that fills the assignment dialog's tree takes, how long
+// loading and saving material files take, and how long the assignment
+// dialog takes to load.
+#include <vantorel/MaterialsProperties.h>
 #include <vantorel/SortedStringList.h>
 #include <vantorel/clsMaterial.h>
 
@@ -123,6 +125,22 @@ void SortTenThousandNames(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * names.size());
 }
 BENCHMARK(SortTenThousandNames)->Unit(benchmark::kMillisecond);
+
+// Loading the assignment dialog's form with its mapping page, as creating a
+// MaterialsProperties after a DoUnload does, and writing a mapping into it.
+void LoadAssignmentDialog(benchmark::State &state)
+{
+    ensureLibrary();
+    for (auto _ : state) {
+        MaterialsProperties properties;
+        properties.setnormalType(MatUser);
+        properties.setTexScale(0, 2);
+        properties.setmaintainAR(true);
+        benchmark::DoNotOptimize(properties.TexScale(1));
+        properties.DoUnload();
+    }
+}
+BENCHMARK(LoadAssignmentDialog)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
