@@ -82,6 +82,8 @@ DrawingView::DrawingView(QWidget *parent) : QTabWidget(parent)
     m_entities = addTable(tr("Entities"), {tr("Name"), tr("Layer"), tr("Color"), tr("Material"), tr("Mapping")});
     m_entities->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_entities->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_entities, &QTableWidget::currentCellChanged, this,
+            [this](int row) { Q_EMIT currentEntityChanged(row < 0 ? 0 : static_cast<std::size_t>(row)); });
     m_layers = addTable(tr("Layers"), {tr("Name"), tr("Material")});
     m_colors = addTable(tr("Colors"), {tr("Index"), tr("Color"), tr("Description")});
     m_lights = addTable(tr("Lights"), {tr("Name"), tr("Type"), tr("Coordinates"), tr("Color"), tr("Intensity"),

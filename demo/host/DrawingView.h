@@ -21,6 +21,10 @@ public:
     std::size_t currentEntity() const;
     void selectEntity(std::size_t index);
 
+Q_SIGNALS:
+    // The entity the render commands work on changed.
+    void currentEntityChanged(std::size_t index);
+
 private:
     QTableWidget *addTable(const QString &title, const QStringList &columns);
 

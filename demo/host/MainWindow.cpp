@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -37,6 +38,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_logPane->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_logPane->setPlaceholderText(tr("Each call into the component, its result code and the values read back."));
     connect(&m_log, &CallLog::lineAdded, this, &MainWindow::appendLog);
+    m_entityLabel = new QLabel;
+    m_entityLabel->setObjectName(QStringLiteral("CurrentEntity"));
+    m_entityLabel->setContentsMargins(12, 0, 6, 0);
+    connect(m_view, &DrawingView::currentEntityChanged, this, &MainWindow::showCurrentEntity);
 
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(m_view);
@@ -68,6 +73,16 @@ void MainWindow::buildMenus()
         item->setStatusTip(action.toolTip);
         toolbar->addAction(item);
     }
+    toolbar->addSeparator();
+    toolbar->addWidget(m_entityLabel);
+}
+
+void MainWindow::showCurrentEntity()
+{
+    const std::size_t entity = m_view->currentEntity();
+    m_entityLabel->setText(entity < m_drawing.entities.size()
+                               ? tr("Selected entity: %1").arg(m_drawing.entities[entity].name)
+                               : tr("No entities"));
 }
 
 void MainWindow::run(const HostAction &action)
@@ -76,6 +91,7 @@ void MainWindow::run(const HostAction &action)
     if (action.run(m_session, m_drawing, entity, this)) {
         setWindowModified(true);
         m_view->setDrawing(m_drawing);
+        showCurrentEntity();
     }
 }
 
@@ -90,6 +106,7 @@ void MainWindow::setDrawing(Drawing drawing, const QString &path)
     m_drawing = std::move(drawing);
     m_path = path;
     m_view->setDrawing(m_drawing);
+    showCurrentEntity();
     setWindowModified(false);
     updateTitle();
 }

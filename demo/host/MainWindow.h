@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace demo {
@@ -43,6 +44,7 @@ private:
     void setDrawing(Drawing drawing, const QString &path);
     void updateTitle();
     void appendLog(const QString &line);
+    void showCurrentEntity();
 
     Drawing m_drawing;
     QString m_path; // empty for the built-in sample
@@ -50,6 +52,7 @@ private:
     HostSession m_session{m_log};
     DrawingView *m_view;
     QPlainTextEdit *m_logPane;
+    QLabel *m_entityLabel;
 };
 
 } // namespace demo
