@@ -140,7 +140,9 @@ ColorButton *ColorDialogForm::swatch(QWidget *group, int index, double left, dou
 
 bool ColorDialogForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+    // Pointer events still queued when a run has ended must not overwrite
+    // the index it chose.
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && isVisible()) {
         const QVariant index = watched->property(IndexProperty);
         if (index.isValid())
             pointAt(index.toInt());
