@@ -65,8 +65,8 @@ KavoFrame *group(QWidget *parent, const char *name, int captionId) { return cont
 // Room for the caption in the frame's top edge.
 void frameLayout(KavoFrame *frame, QLayout *layout)
 {
-    layout->setContentsMargins(8, 16, 8, 6);
-    layout->setSpacing(4);
+    layout->setContentsMargins(6, 16, 6, 4);
+    layout->setSpacing(3);
     frame->setLayout(layout);
 }
 
@@ -100,7 +100,8 @@ void MaterialMappingPage::build()
     page->setSpacing(6);
     setLayout(page);
 
-    // Projection and normal, side by side.
+    // Projection and normal, side by side; the projection takes what its
+    // captions need, the normal group the rest.
     auto *top = new QHBoxLayout;
     KavoFrame *projectionFrame = group(this, "IMTypeFrame", 8009);
     auto *projectionLayout = new QVBoxLayout;
@@ -110,7 +111,7 @@ void MaterialMappingPage::build()
     }
     projectionLayout->addStretch();
     frameLayout(projectionFrame, projectionLayout);
-    top->addWidget(projectionFrame, 2);
+    top->addWidget(projectionFrame);
 
     m_normalFrame = group(this, "NormalVectorFrame", 5120);
     auto *normalLayout = new QGridLayout;
@@ -118,15 +119,17 @@ void MaterialMappingPage::build()
         m_normal[i] = numberBox(m_normalFrame, Controls::arrayName(QStringLiteral("NormalVec"), i));
         normalLayout->addWidget(m_normal[i], 0, i);
     }
+    // The three axes under the three boxes; the entity normal and "Specify"
+    // on rows of their own, which longer translations need.
     for (std::size_t i = 0; i < m_normalOption.size(); ++i) {
         m_normalOption[i] = control<QRadioButton>(m_normalFrame, normalOptions[i].name, normalOptions[i].captionId);
-        // Axes in the left column; the entity normal and "Specify" beside them.
-        const int row = i < 3 ? 1 + static_cast<int>(i) : static_cast<int>(i) - 2;
-        const int column = i < 3 ? 0 : 1;
-        normalLayout->addWidget(m_normalOption[i], row, column, 1, column == 0 ? 1 : 2);
+        if (i < 3)
+            normalLayout->addWidget(m_normalOption[i], 1, static_cast<int>(i));
+        else
+            normalLayout->addWidget(m_normalOption[i], static_cast<int>(i) - 1, 0, 1, 3);
     }
     frameLayout(m_normalFrame, normalLayout);
-    top->addWidget(m_normalFrame, 3);
+    top->addWidget(m_normalFrame, 1);
     page->addLayout(top);
 
     // Center, scale, rotation and skew.
@@ -155,18 +158,19 @@ void MaterialMappingPage::build()
     frameLayout(placement, grid);
     page->addWidget(placement);
 
-    // The scaling options and the render option.
-    auto *bottom = new QHBoxLayout;
+    // The scaling options, and the render option below them: the entity
+    // variant shows "Render Options", the background variant "Fit".
     KavoFrame *scaling = group(this, "Frame3", 8011);
-    auto *scalingLayout = new QHBoxLayout;
+    auto *scalingLayout = new QGridLayout;
     m_tile = control<QCheckBox>(scaling, "TileButton", 5114);
     m_maintainAR = control<QCheckBox>(scaling, "MaintainARButton", 5115);
     m_fit = control<QCheckBox>(scaling, "FitButton", 5116);
-    for (QCheckBox *box : {m_tile, m_maintainAR, m_fit})
-        scalingLayout->addWidget(box);
-    scalingLayout->addStretch();
+    scalingLayout->addWidget(m_tile, 0, 0);
+    scalingLayout->addWidget(m_maintainAR, 0, 1);
+    scalingLayout->addWidget(m_fit, 1, 0);
+    scalingLayout->setColumnStretch(2, 1);
     frameLayout(scaling, scalingLayout);
-    bottom->addWidget(scaling, 3);
+    page->addWidget(scaling);
 
     // The group has no string of its own: its caption stays as built.
     auto *renderOptions = Controls::named(new KavoFrame(this), QStringLiteral("RenderOptionsFrame"));
@@ -174,9 +178,10 @@ void MaterialMappingPage::build()
     auto *renderLayout = new QHBoxLayout;
     m_shadowOnly = control<QCheckBox>(renderOptions, "ShadowOnlyButton", 5127);
     renderLayout->addWidget(m_shadowOnly);
+    renderLayout->addStretch();
     frameLayout(renderOptions, renderLayout);
-    bottom->addWidget(renderOptions, 2);
-    page->addLayout(bottom);
+    page->addWidget(renderOptions);
+    page->addStretch();
 
     // The states at load: a neutral mapping, every box editable until the
     // rules lock what the selected options imply.
