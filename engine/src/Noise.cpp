@@ -31,20 +31,58 @@ struct Permutation {
 
 constexpr Permutation kPermutation;
 
-double fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
-double lerp(double t, double a, double b) { return a + t * (b - a); }
+// Two doubles side by side in one SSE2 register, which every x86-64
+// processor has.
+using Pair = double __attribute__((vector_size(16)));
+
+template <typename T>
+T fade(T t)
+{
+    return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
+}
+template <typename T>
+T lerp(T t, T a, T b)
+{
+    return a + t * (b - a);
+}
 
 // The twelve cube-edge gradients (four repeated to make sixteen), as in
-// improved noise. A table lookup instead of the usual bit tests keeps the
-// branch predictor out of the inner loop.
-constexpr double kGradients[16][3] = {
+// improved noise.
+struct Gradient {
+    double x, y, z;
+};
+constexpr Gradient kGradients[16] = {
     {1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 1}, {-1, 0, 1}, {1, 0, -1}, {-1, 0, -1},
     {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1}, {1, 1, 0}, {0, -1, 1}, {-1, 1, 0}, {0, -1, -1}};
 
-double grad(int hash, double x, double y, double z)
+// A cell's two corners that differ only in z hash to neighbouring
+// permutation entries (i and i + 1). Their gradients are stored together,
+// looked up from the permutation at compile time, so that one read fetches
+// both and both corners are computed at once, lane 0 the lower and lane 1
+// the upper corner. A table instead of the usual bit tests keeps the branch
+// predictor out of the inner loop.
+struct GradientPair {
+    Pair x, y, z;
+};
+struct CornerGradients {
+    std::array<GradientPair, 511> pairs{};
+    constexpr CornerGradients()
+    {
+        for (int i = 0; i < 511; ++i) {
+            const Gradient &lower = kGradients[kPermutation.p[i] & 15];
+            const Gradient &upper = kGradients[kPermutation.p[i + 1] & 15];
+            pairs[i] = GradientPair{Pair{lower.x, upper.x}, Pair{lower.y, upper.y}, Pair{lower.z, upper.z}};
+        }
+    }
+};
+constexpr CornerGradients kCornerGradients;
+
+// Both z corners' gradients of a hash index dotted with the point's offset
+// from each corner; z holds the two offsets along z.
+Pair gradPair(int index, double x, double y, Pair z)
 {
-    const double *g = kGradients[hash & 15];
-    return g[0] * x + g[1] * y + g[2] * z;
+    const GradientPair &g = kCornerGradients.pairs[index];
+    return g.x * x + g.y * y + g.z * z;
 }
 
 // Splits a coordinate into its lattice cell (modulo the noise's period of
@@ -84,12 +122,12 @@ double gradientNoise(Vec3 p)
     const int A = perm[X] + Y, AA = perm[A] + Z, AB = perm[A + 1] + Z;
     const int B = perm[X + 1] + Y, BA = perm[B] + Z, BB = perm[B + 1] + Z;
 
-    return lerp(w,
-                lerp(v, lerp(u, grad(perm[AA], xf, yf, zf), grad(perm[BA], xf - 1, yf, zf)),
-                     lerp(u, grad(perm[AB], xf, yf - 1, zf), grad(perm[BB], xf - 1, yf - 1, zf))),
-                lerp(v, lerp(u, grad(perm[AA + 1], xf, yf, zf - 1), grad(perm[BA + 1], xf - 1, yf, zf - 1)),
-                     lerp(u, grad(perm[AB + 1], xf, yf - 1, zf - 1),
-                          grad(perm[BB + 1], xf - 1, yf - 1, zf - 1))));
+    // Lane 0 is the cell's lower face in z, lane 1 its upper face.
+    const Pair z{zf, zf - 1};
+    const Pair uu{u, u}, vv{v, v};
+    const Pair faces = lerp(vv, lerp(uu, gradPair(AA, xf, yf, z), gradPair(BA, xf - 1, yf, z)),
+                            lerp(uu, gradPair(AB, xf, yf - 1, z), gradPair(BB, xf - 1, yf - 1, z)));
+    return lerp(w, faces[0], faces[1]);
 }
 
 double cellHash(long long i, long long j, long long k)
