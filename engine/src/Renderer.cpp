@@ -15,6 +15,8 @@ constexpr int kMaxReflections = 2;    // mirror bounces after the first hit
 constexpr int kMaxPassThroughs = 4;   // transparent surfaces a ray may cross
 constexpr double kKeyLightPerIntensity = 0.72;
 constexpr double kFloorCell = 1.0;
+constexpr double kFloorFadeStart = 8;  // distances from the object's axis
+constexpr double kFloorFadeEnd = 20;
 constexpr double kOffset = 1e-6;      // moves secondary rays off their surface
 
 const Vec3 kTowardLight = normalize(Vec3{-0.55, -0.6, 0.75});  // upper left, in front
@@ -139,9 +141,11 @@ private:
             light = request_.finish.transparency;
         const Color lit = base * (0.38 + 0.7 * keyLight_ * kTowardLight.z * light);
         // The floor fades into the backdrop far away, where its squares
-        // would only flicker.
-        const double distance = std::sqrt(p.x * p.x + p.y * p.y);
-        return mix(lit, sky(ray.direction), smoothstep(8, 20, distance));
+        // would only flicker. Nearer, the fade would mix in no sky at all.
+        const double squared = p.x * p.x + p.y * p.y;
+        if (squared <= kFloorFadeStart * kFloorFadeStart)
+            return lit;
+        return mix(lit, sky(ray.direction), smoothstep(kFloorFadeStart, kFloorFadeEnd, std::sqrt(squared)));
     }
 
     static Color sky(Vec3 direction)

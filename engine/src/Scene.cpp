@@ -84,7 +84,7 @@ PreviewObject::PreviewObject(SceneKind kind, double aspect) : kind_(kind)
     switch (kind) {
     case SceneKind::Sphere:
         halfExtent_ = {kSphereRadius, kSphereRadius, kSphereRadius};
-                break;
+        break;
     case SceneKind::Cube:
         halfExtent_ = {kCubeHalf, kCubeHalf, kCubeHalf};
         turn_ = TurnZ::byRadians(32 * kPi / 180);
@@ -99,6 +99,7 @@ PreviewObject::PreviewObject(SceneKind kind, double aspect) : kind_(kind)
         break;
     }
     boundsRadius_ = length(halfExtent_) * 1.0001;
+    turned_ = turn_.s != 0;
 }
 
 std::optional<SurfaceHit> PreviewObject::intersectLocal(const Ray &ray) const
@@ -134,14 +135,20 @@ std::optional<SurfaceHit> PreviewObject::intersect(const Ray &ray) const
 {
     if (kind_ != SceneKind::Sphere && !nearsBounds(ray))
         return std::nullopt;
-    const TurnZ back = turn_.inverse();
-    const Ray local{back(ray.origin), back(ray.direction)};
-    auto hit = intersectLocal(local);
-    if (!hit)
-        return std::nullopt;
-    hit->point = ray.origin + ray.direction * hit->distance;
-    hit->normal = turn_(hit->localNormal);
-    if (dot(hit->normal, ray.direction) > 0)
+    // An object that is not turned meets the ray in its own coordinates as
+    // they are; skipping the turn takes it off every ray's critical path.
+    std::optional<SurfaceHit> hit;
+    if (turned_) {
+        const TurnZ back = turn_.inverse();
+        hit = intersectLocal({back(ray.origin), back(ray.direction)});
+        if (hit) {
+            hit->point = ray.origin + ray.direction * hit->distance;
+            hit->normal = turn_(hit->localNormal);
+        }
+    } else {
+        hit = intersectLocal(ray);
+    }
+    if (hit && dot(hit->normal, ray.direction) > 0)
         hit->normal = -hit->normal;
     return hit;
 }

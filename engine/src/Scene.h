@@ -51,8 +51,9 @@ private:
     // picture miss the object and stop here.
     bool nearsBounds(const Ray &ray) const;
 
-    TurnZ turn_;
-    double boundsRadius_ = 0;  // the object's placement about the vertical axis
+    TurnZ turn_;               // the object's placement about the vertical axis
+    bool turned_ = false;      // whether turn_ is more than the identity
+    double boundsRadius_ = 0;
 };
 
 // The mapping's axis for a normal type on this object, in its coordinates.
