@@ -2,6 +2,7 @@
 
 #include "Scene.h"
 
+#include <array>
 #include <atomic>
 #include <system_error>
 #include <thread>
@@ -24,6 +25,14 @@ constexpr Color kSkyTop{0.74, 0.78, 0.85};
 constexpr Color kSkyHorizon{0.95, 0.95, 0.96};
 constexpr Color kFloorLight{0.93, 0.93, 0.91};
 constexpr Color kFloorDark{0.76, 0.77, 0.79};
+
+// Each pixel is the mean of a 2 x 2 grid of samples.
+constexpr int kSamplesPerPixel = 4;
+
+// A position in the view, x and y in [-1, 1], y up.
+struct ViewPoint {
+    double x, y;
+};
 
 struct Bounces {
     int reflections = 0;
@@ -54,12 +63,23 @@ public:
     {
     }
 
-    // The color seen at a view position x, y in [-1, 1], y up.
-    Color sample(double x, double y) const
+    // The mean color seen at a pixel's samples. Their camera rays are made
+    // first, all together: each waits on a square root and a division, and
+    // made side by side those overlap instead of queueing up.
+    Color pixel(const std::array<ViewPoint, kSamplesPerPixel> &samples) const
     {
-        if (object_.kind() == SceneKind::Background)
-            return textureAt(object_.backdropPoint(x, y));
-        return trace(camera_.rayThrough(x, y), {});
+        Color sum;
+        if (object_.kind() == SceneKind::Background) {
+            for (const ViewPoint &s : samples)
+                sum += textureAt(object_.backdropPoint(s.x, s.y));
+            return sum * (1.0 / kSamplesPerPixel);
+        }
+        const auto ray = [&](int i) { return camera_.rayThrough(samples[i].x, samples[i].y); };
+        static_assert(kSamplesPerPixel == 4);
+        const std::array<Ray, kSamplesPerPixel> rays{ray(0), ray(1), ray(2), ray(3)};
+        for (const Ray &ray : rays)
+            sum += trace(ray, {});
+        return sum * (1.0 / kSamplesPerPixel);
     }
 
 private:
@@ -82,24 +102,26 @@ private:
     Color trace(const Ray &ray, Bounces bounces) const
     {
         const auto hit = object_.intersect(ray);
-        const double floorDistance = ray.direction.z < -1e-9
-                                         ? (object_.floorHeight() - ray.origin.z) / ray.direction.z
-                                         : -1;
-        if (hit && (floorDistance <= 0 || hit->distance < floorDistance))
+        const double toFloor = floorDistance(ray);
+        if (hit && (toFloor <= 0 || hit->distance < toFloor))
             return shadeObject(ray, *hit, bounces);
-        if (floorDistance > 0)
-            return shadeFloor(ray, ray.origin + ray.direction * floorDistance);
-        return sky(ray.direction);
+        return floorOrSky(ray, toFloor);
     }
 
     // Continues a ray that has used up its transparent crossings: the object
     // no longer stops it, so the budget cannot leave black holes.
-    Color traceBehindObject(const Ray &ray) const
+    Color traceBehindObject(const Ray &ray) const { return floorOrSky(ray, floorDistance(ray)); }
+
+    // How far along the ray the floor lies; not positive when the ray never
+    // comes down to it.
+    double floorDistance(const Ray &ray) const
     {
-        const double floorDistance = ray.direction.z < -1e-9
-                                         ? (object_.floorHeight() - ray.origin.z) / ray.direction.z
-                                         : -1;
-        return floorDistance > 0 ? shadeFloor(ray, ray.origin + ray.direction * floorDistance) : sky(ray.direction);
+        return ray.direction.z < -1e-9 ? (object_.floorHeight() - ray.origin.z) / ray.direction.z : -1;
+    }
+
+    Color floorOrSky(const Ray &ray, double toFloor) const
+    {
+        return toFloor > 0 ? shadeFloor(ray, ray.origin + ray.direction * toFloor) : sky(ray.direction);
     }
 
     Color shadeObject(const Ray &ray, const SurfaceHit &hit, Bounces bounces) const
@@ -161,18 +183,17 @@ private:
     double keyLight_;
 };
 
-// Each pixel is the mean of a 2 x 2 grid of samples.
 void renderRow(const SceneShader &shader, int width, int height, int row, uint32_t *out)
 {
     const double toViewX = 2.0 / width, toViewY = 2.0 / height;
     for (int x = 0; x < width; ++x) {
-        Color sum;
+        std::array<ViewPoint, kSamplesPerPixel> samples;
         for (int j = 0; j < 2; ++j)
             for (int i = 0; i < 2; ++i) {
                 const double sx = x + (i + 0.5) / 2, sy = row + (j + 0.5) / 2;
-                sum += shader.sample(sx * toViewX - 1, 1 - sy * toViewY);
+                samples[j * 2 + i] = {sx * toViewX - 1, 1 - sy * toViewY};
             }
-        out[x] = toArgb(sum * 0.25);
+        out[x] = toArgb(shader.pixel(samples));
     }
 }
 

@@ -10,24 +10,27 @@ constexpr double kCubeHalf = 1.35;
 constexpr double kSquareHalf = 1.75;
 constexpr double kEpsilon = 1e-7;
 
-std::optional<SurfaceHit> hitSphere(const Ray &ray, double radius)
+// The hit functions build the hit record in place, and only when the ray
+// meets the shape: most rays miss, and those cost no more than the test.
+bool hitSphere(const Ray &ray, double radius, std::optional<SurfaceHit> &hit)
 {
     const double b = dot(ray.origin, ray.direction);
     const double c = dot(ray.origin, ray.origin) - radius * radius;
     const double disc = b * b - c;
     if (disc < 0)
-        return std::nullopt;
+        return false;
     const double root = std::sqrt(disc);
     double t = -b - root;
     if (t <= kEpsilon)
         t = -b + root;
     if (t <= kEpsilon)
-        return std::nullopt;
+        return false;
     const Vec3 p = ray.origin + ray.direction * t;
-    return SurfaceHit{t, p, p / radius, p, p / radius};
+    hit.emplace(t, p, p / radius, p, p / radius);
+    return true;
 }
 
-std::optional<SurfaceHit> hitBox(const Ray &ray, Vec3 half)
+bool hitBox(const Ray &ray, Vec3 half, std::optional<SurfaceHit> &hit)
 {
     double tNear = -1e300, tFar = 1e300;
     int nearAxis = 0, farAxis = 0;
@@ -37,7 +40,7 @@ std::optional<SurfaceHit> hitBox(const Ray &ray, Vec3 half)
     for (int i = 0; i < 3; ++i) {
         if (std::abs(d[i]) < 1e-12) {
             if (std::abs(o[i]) > h[i])
-                return std::nullopt;
+                return false;
             continue;
         }
         double t0 = (-h[i] - o[i]) / d[i], t1 = (h[i] - o[i]) / d[i];
@@ -47,34 +50,36 @@ std::optional<SurfaceHit> hitBox(const Ray &ray, Vec3 half)
         if (t1 < tFar) { tFar = t1; farAxis = i; }
     }
     if (tNear > tFar)
-        return std::nullopt;
+        return false;
     const bool fromOutside = tNear > kEpsilon;
     const double t = fromOutside ? tNear : tFar;
     if (t <= kEpsilon)
-        return std::nullopt;
+        return false;
     const int axis = fromOutside ? nearAxis : farAxis;
     const Vec3 p = ray.origin + ray.direction * t;
     const double c[3] = {p.x, p.y, p.z};
     double n[3] = {0, 0, 0};
     n[axis] = c[axis] > 0 ? 1 : -1;
     const Vec3 normal{n[0], n[1], n[2]};
-    return SurfaceHit{t, p, normal, p, normal};
+    hit.emplace(t, p, normal, p, normal);
+    return true;
 }
 
 // The upright square faces the camera: its plane is y = 0, its outward
 // normal -y.
-std::optional<SurfaceHit> hitSquare(const Ray &ray, double half)
+bool hitSquare(const Ray &ray, double half, std::optional<SurfaceHit> &hit)
 {
     if (std::abs(ray.direction.y) < 1e-12)
-        return std::nullopt;
+        return false;
     const double t = -ray.origin.y / ray.direction.y;
     if (t <= kEpsilon)
-        return std::nullopt;
+        return false;
     const Vec3 p = ray.origin + ray.direction * t;
     if (std::abs(p.x) > half || std::abs(p.z) > half)
-        return std::nullopt;
+        return false;
     const Vec3 n{0, -1, 0};
-    return SurfaceHit{t, p, n, p, n};
+    hit.emplace(t, p, n, p, n);
+    return true;
 }
 
 } // namespace
@@ -102,19 +107,19 @@ PreviewObject::PreviewObject(SceneKind kind, double aspect) : kind_(kind)
     turned_ = turn_.s != 0;
 }
 
-std::optional<SurfaceHit> PreviewObject::intersectLocal(const Ray &ray) const
+bool PreviewObject::intersectLocal(const Ray &ray, std::optional<SurfaceHit> &hit) const
 {
     switch (kind_) {
     case SceneKind::Sphere:
-        return hitSphere(ray, halfExtent_.x);
+        return hitSphere(ray, halfExtent_.x, hit);
     case SceneKind::Cube:
-        return hitBox(ray, halfExtent_);
+        return hitBox(ray, halfExtent_, hit);
     case SceneKind::Plane:
-        return hitSquare(ray, halfExtent_.x);
+        return hitSquare(ray, halfExtent_.x, hit);
     case SceneKind::Background:
         break;
     }
-    return std::nullopt;
+    return false;
 }
 
 bool PreviewObject::nearsBounds(const Ray &ray) const
@@ -128,27 +133,29 @@ bool PreviewObject::blocks(const Ray &ray) const
 {
     if (kind_ == SceneKind::Sphere)
         return nearsBounds(ray);
-    return nearsBounds(ray) && intersect(ray).has_value();
+    return intersect(ray).has_value();
 }
 
+// Every path returns the one record, so it is built right where the caller
+// keeps it and never copied.
 std::optional<SurfaceHit> PreviewObject::intersect(const Ray &ray) const
 {
+    std::optional<SurfaceHit> hit;
     if (kind_ != SceneKind::Sphere && !nearsBounds(ray))
-        return std::nullopt;
+        return hit;
     // An object that is not turned meets the ray in its own coordinates as
     // they are; skipping the turn takes it off every ray's critical path.
-    std::optional<SurfaceHit> hit;
-    if (turned_) {
-        const TurnZ back = turn_.inverse();
-        hit = intersectLocal({back(ray.origin), back(ray.direction)});
-        if (hit) {
-            hit->point = ray.origin + ray.direction * hit->distance;
-            hit->normal = turn_(hit->localNormal);
-        }
+    if (!turned_) {
+        if (!intersectLocal(ray, hit))
+            return hit;
     } else {
-        hit = intersectLocal(ray);
+        const TurnZ back = turn_.inverse();
+        if (!intersectLocal({back(ray.origin), back(ray.direction)}, hit))
+            return hit;
+        hit->point = ray.origin + ray.direction * hit->distance;
+        hit->normal = turn_(hit->localNormal);
     }
-    if (hit && dot(hit->normal, ray.direction) > 0)
+    if (dot(hit->normal, ray.direction) > 0)
         hit->normal = -hit->normal;
     return hit;
 }

@@ -43,7 +43,8 @@ public:
     Vec3 backdropPoint(double x, double y) const { return {x * halfExtent_.x, 0, y * halfExtent_.z}; }
 
 private:
-    std::optional<SurfaceHit> intersectLocal(const Ray &local) const;
+    // Whether the ray meets the object; builds hit when it does.
+    bool intersectLocal(const Ray &local, std::optional<SurfaceHit> &hit) const;
 
     SceneKind kind_;
     Vec3 halfExtent_;
