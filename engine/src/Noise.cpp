@@ -109,9 +109,9 @@ LatticePoint lattice(double v)
 // Octave counts beyond this add detail far below a pixel and only cost time.
 constexpr int kMaxOctaves = 10;
 
-} // namespace
-
-double gradientNoise(Vec3 p)
+// Inlined into the fractal sum, where the octaves, independent of each
+// other, can then overlap in the processor.
+[[gnu::always_inline]] inline double noiseAt(Vec3 p)
 {
     const auto &perm = kPermutation.p;
     const auto [X, xf] = lattice(p.x);
@@ -129,6 +129,10 @@ double gradientNoise(Vec3 p)
                             lerp(uu, gradPair(AB, xf, yf - 1, z), gradPair(BB, xf - 1, yf - 1, z)));
     return lerp(w, faces[0], faces[1]);
 }
+
+} // namespace
+
+double gradientNoise(Vec3 p) { return noiseAt(p); }
 
 double cellHash(long long i, long long j, long long k)
 {
@@ -149,7 +153,7 @@ double fractal(const FractalNoise &n, Vec3 p, Layer layer)
     const int octaves = std::clamp(n.octaves, 1, kMaxOctaves);
     double frequency = 1, amplitude = 1, total = 0, weight = 0;
     for (int i = 0; i < octaves; ++i) {
-        total += amplitude * layer(gradientNoise(p * frequency));
+        total += amplitude * layer(noiseAt(p * frequency));
         weight += amplitude;
         frequency *= n.lacunarity;
         amplitude *= n.omega;
