@@ -106,6 +106,26 @@ LatticePoint lattice(double v)
     return {static_cast<int>(i & 255), v - static_cast<double>(i)};
 }
 
+// Splits x and y at once, as the two lanes of one register: the same cells
+// and positions as lattice(x) and lattice(y), in half the instructions.
+struct LatticePair {
+    int cellX, cellY;
+    Pair inside;
+};
+LatticePair latticeXY(double x, double y)
+{
+    if (!(std::abs(x) < 1e9 && std::abs(y) < 1e9)) {
+        const LatticePoint lx = lattice(x), ly = lattice(y);
+        return {lx.cell, ly.cell, Pair{lx.inside, ly.inside}};
+    }
+    using Int2 = int __attribute__((vector_size(8)));
+    const Pair v{x, y};
+    const Pair truncated = __builtin_convertvector(__builtin_convertvector(v, Int2), Pair);
+    const Pair whole = truncated - (v < truncated ? Pair{1, 1} : Pair{0, 0});
+    const Int2 cells = __builtin_convertvector(whole, Int2) & 255;
+    return {cells[0], cells[1], v - whole};
+}
+
 // Octave counts beyond this add detail far below a pixel and only cost time.
 constexpr int kMaxOctaves = 10;
 
@@ -114,10 +134,11 @@ constexpr int kMaxOctaves = 10;
 [[gnu::always_inline]] inline double noiseAt(Vec3 p)
 {
     const auto &perm = kPermutation.p;
-    const auto [X, xf] = lattice(p.x);
-    const auto [Y, yf] = lattice(p.y);
+    const auto [X, Y, insideXY] = latticeXY(p.x, p.y);
     const auto [Z, zf] = lattice(p.z);
-    const double u = fade(xf), v = fade(yf), w = fade(zf);
+    const double xf = insideXY[0], yf = insideXY[1];
+    const Pair fadeXY = fade(insideXY);
+    const double u = fadeXY[0], v = fadeXY[1], w = fade(zf);
 
     const int A = perm[X] + Y, AA = perm[A] + Z, AB = perm[A + 1] + Z;
     const int B = perm[X + 1] + Y, BA = perm[B] + Z, BB = perm[B + 1] + Z;
