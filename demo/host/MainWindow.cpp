@@ -5,7 +5,6 @@
 #include "document/DrawingFile.h"
 #include "document/SampleDrawing.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -57,6 +56,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 void MainWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&New from Sample"), QKeySequence::New, this, [this] {
+        if (confirmDiscard())
+            setDrawing(sampleDrawing(), QString());
+    });
     file->addAction(tr("&Open..."), QKeySequence::Open, this, &MainWindow::open);
     file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::save);
     file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &MainWindow::saveAs);
