@@ -1,6 +1,9 @@
 #include "materials/PreviewEngine.h"
 
 #include "frame/ComponentFolder.h"
+#include "materials/LibraryEntryPath.h"
+
+#include <QDir>
 
 #include <cstring>
 
@@ -42,6 +45,21 @@ bool PreviewEngine::load()
     return m_entry != nullptr;
 }
 
+namespace {
+
+// Image names of library materials are stored like material names: relative
+// to the library and with "\\" between folders, so a library moves between
+// machines whole. The engine opens files by native path.
+QString imagePathForEngine(const QString &imageFile)
+{
+    if (imageFile.isEmpty() || QDir::isAbsolutePath(imageFile))
+        return imageFile;
+    const QString inLibrary = libraryEntryPath(imageFile);
+    return inLibrary.isEmpty() ? imageFile : inLibrary;
+}
+
+} // namespace
+
 QImage PreviewEngine::draw(const PreviewRequest &r)
 {
     if (!load())
@@ -51,7 +69,7 @@ QImage PreviewEngine::draw(const PreviewRequest &r)
     const QByteArray scene = r.scene.toUtf8();
     const QByteArray materialFile = r.materialFile.toUtf8();
     const QByteArray textureType = r.textureType.toUtf8();
-    const QByteArray imageFile = r.imageFile.toUtf8();
+    const QByteArray imageFile = imagePathForEngine(r.imageFile).toUtf8();
     const intptr_t packedSize = static_cast<intptr_t>(r.targetSize.width()) + 65536 * static_cast<intptr_t>(r.targetSize.height());
 
     vtl_picture *picture = nullptr;

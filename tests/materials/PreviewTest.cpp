@@ -2,6 +2,7 @@
 
 #include <vantorel/clsMaterial.h>
 
+#include "materials/LibraryEntryPath.h"
 #include "materials/PreviewEngine.h"
 #include "testkit/TestEnvironment.h"
 
@@ -103,7 +104,8 @@ TEST_F(Preview, EditorRequestCarriesTheMaterialAlone)
 
     EXPECT_EQ(r.materialFile, "Woods\\Oak.tex");
     EXPECT_EQ(r.textureType, "Wood");
-    EXPECT_EQ(r.imageFile, "grain, fine.png");
+    EXPECT_EQ(QString::fromUtf8(r.imageFile), libraryEntryPath(QStringLiteral("grain, fine.png")))
+        << "a relative image name is found in the library";
     EXPECT_EQ(r.ambient, 0.2) << "shares go as fractions";
     EXPECT_EQ(r.diffuse, 0.6);
     EXPECT_EQ(r.reflected, 0.1);
