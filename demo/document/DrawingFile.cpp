@@ -56,10 +56,12 @@ bool save(const Drawing &drawing, const QString &path, QString *error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(error, QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return fail(error,
+                    QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString()));
     file.write(QJsonDocument(DrawingJson::toJson(drawing)).toJson(QJsonDocument::Indented));
     if (!file.commit())
-        return fail(error, QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return fail(error,
+                    QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString()));
     return true;
 }
 

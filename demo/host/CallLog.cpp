@@ -10,7 +10,8 @@ namespace {
 
 QString resultCode(int32_t number)
 {
-    return QStringLiteral("0x") + QString::number(static_cast<uint32_t>(number), 16).rightJustified(8, QLatin1Char('0')).toUpper();
+    const QString digits = QString::number(static_cast<uint32_t>(number), 16).toUpper();
+    return QStringLiteral("0x") + digits.rightJustified(8, QLatin1Char('0'));
 }
 
 } // namespace
@@ -41,5 +42,12 @@ void CallLog::note(const QString &text) { Q_EMIT lineAdded(QStringLiteral("   ")
 QString CallLog::quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 QString CallLog::yesNo(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QString CallLog::number(double value) { return QString::number(value, 'g', 10); }
+
+QString CallLog::vector(const std::array<double, 3> &v)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(number(v[0]), number(v[1]), number(v[2]));
+}
 
 } // namespace demo

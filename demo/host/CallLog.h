@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -28,9 +29,11 @@ public:
     // "source: description"; empty when every call succeeded.
     QString takeFirstError() { return std::exchange(m_firstError, QString()); }
 
-    // Quoting helpers for the log lines.
+    // How the log lines write values.
     static QString quoted(const QString &text);
     static QString yesNo(bool value);
+    static QString number(double value);
+    static QString vector(const std::array<double, 3> &v);
 
 Q_SIGNALS:
     void lineAdded(const QString &line);

@@ -50,8 +50,9 @@ CityPickerDialog::CityPickerDialog(std::vector<HostSession::City> cities, const 
     connect(m_filter, &QLineEdit::textChanged, this, &CityPickerDialog::filter);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(m_cities.empty() ? tr("The component found no Cities.txt in its folder.")
-                                                  : tr("%1 cities from the component's Cities.txt").arg(m_cities.size())));
+    layout->addWidget(new QLabel(m_cities.empty()
+                                     ? tr("The component found no Cities.txt in its folder.")
+                                     : tr("%1 cities from the component's Cities.txt").arg(m_cities.size())));
     layout->addWidget(m_filter);
     layout->addWidget(m_table);
     layout->addWidget(buttons);

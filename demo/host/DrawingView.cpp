@@ -134,21 +134,22 @@ void DrawingView::setDrawing(const Drawing &d)
                              : l.light_type != 2 ? QString::number(l.light_type)
                              : distant           ? QStringLiteral("distant")
                                                  : QStringLiteral("point");
-        rows.push_back({l.name, type, nameOf(coordinates, l.coord_sys), Cell(hex(l.light_color), l.light_color), l.intensity, l.Azimuth,
-                        l.distance, l.Elevation, l.diameter, l.sun_time_date.toString(QStringLiteral("yyyy-MM-dd HH:mm"))});
+        rows.push_back({l.name, type, nameOf(coordinates, l.coord_sys), Cell(hex(l.light_color), l.light_color),
+                        l.intensity, l.Azimuth, l.distance, l.Elevation, l.diameter,
+                        l.sun_time_date.toString(QStringLiteral("yyyy-MM-dd HH:mm"))});
     }
     fill(m_lights, rows);
 
     const RenderSettings &r = d.renderSettings;
-    fill(m_renderSettings, {propertyRow("RenderingQuality", r.RenderingQuality),
-                            propertyRow("AntialiasingSamples", r.AntialiasingSamples), propertyRow("RayDepth", r.RayDepth),
-                            propertyRow("ShadowTestingThreshold", r.ShadowTestingThreshold),
-                            propertyRow("SurfaceSmoothing", r.SurfaceSmoothing), propertyRow("DoubleSided", r.DoubleSided),
-                            propertyRow("ShowFloor", r.ShowFloor), propertyRow("FloorSize", r.FloorSize),
-                            propertyRow("ImageWidth", r.ImageWidth), propertyRow("ImageHeight", r.ImageHeight),
-                            propertyRow("LightSamples", r.LightSamples),
-                            propertyRow("background material", d.background.material),
-                            propertyRow("background mapping", mappingText(d.background.mapping))});
+    fill(m_renderSettings,
+         {propertyRow("RenderingQuality", r.RenderingQuality),
+          propertyRow("AntialiasingSamples", r.AntialiasingSamples), propertyRow("RayDepth", r.RayDepth),
+          propertyRow("ShadowTestingThreshold", r.ShadowTestingThreshold),
+          propertyRow("SurfaceSmoothing", r.SurfaceSmoothing), propertyRow("DoubleSided", r.DoubleSided),
+          propertyRow("ShowFloor", r.ShowFloor), propertyRow("FloorSize", r.FloorSize),
+          propertyRow("ImageWidth", r.ImageWidth), propertyRow("ImageHeight", r.ImageHeight),
+          propertyRow("LightSamples", r.LightSamples), propertyRow("background material", d.background.material),
+          propertyRow("background mapping", mappingText(d.background.mapping))});
     const Site &s = d.site;
     fill(m_site, {propertyRow("latitude", s.latitude), propertyRow("longitude", s.longitude),
                   propertyRow("TimeZone", s.TimeZone), propertyRow("cityName", s.cityName),

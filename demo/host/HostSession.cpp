@@ -1,6 +1,7 @@
 #include "HostSession.h"
 
 #include "AutomationDate.h"
+#include "MappingCalls.h"
 
 #include <vantorel/ColorSelection.h>
 #include <vantorel/LayerSelection.h>
@@ -17,8 +18,6 @@ namespace demo {
 
 namespace {
 
-QString number(double value) { return QString::number(value, 'g', 10); }
-
 QString lightCall(const LightRecord &l)
 {
     return QStringLiteral("Lighting.AddLight(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10)")
@@ -26,8 +25,8 @@ QString lightCall(const LightRecord &l)
         .arg(l.light_type)
         .arg(l.coord_sys)
         .arg(l.light_color)
-        .arg(number(l.intensity), number(l.Azimuth), number(l.distance), number(l.Elevation), number(l.diameter),
-             l.sun_time_date.toString(Qt::ISODate));
+        .arg(CallLog::number(l.intensity), CallLog::number(l.Azimuth), CallLog::number(l.distance),
+             CallLog::number(l.Elevation), CallLog::number(l.diameter), l.sun_time_date.toString(Qt::ISODate));
 }
 
 // A host knows where it installed the component; this demo asks the
@@ -56,87 +55,6 @@ QString resultName(vantorel::MaterialsPropertiesDialogResults result)
     case vantorel::MatClear: return QStringLiteral("MatClear");
     }
     return QString::number(result);
-}
-
-QString vectorText(const std::array<double, 3> &v)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(number(v[0]), number(v[1]), number(v[2]));
-}
-
-// Writes a mapping the way a careful host does: the switches first, since
-// an axis normal, automatic center, fit or locked aspect rewrite the boxes
-// they govern, then only the numbers the dialog will use.
-void writeMapping(CallLog &log, vantorel::MaterialsProperties &p, const Mapping &m)
-{
-    const auto put = [&log](const QString &call, const std::function<void()> &write) {
-        log.call(call, [&] {
-            write();
-            return QString();
-        });
-    };
-    put(QStringLiteral("MaterialsProperties.projectionType = %1").arg(m.projectionType),
-        [&] { p.setprojectionType(static_cast<vantorel::MaterialsPropertiesProjectionType>(m.projectionType)); });
-    put(QStringLiteral("MaterialsProperties.normalType = %1").arg(m.normalType),
-        [&] { p.setnormalType(static_cast<vantorel::MaterialsPropertiesNormalType>(m.normalType)); });
-    if (m.normalType == vantorel::MatUser)
-        put(QStringLiteral("MaterialsProperties.normal(0 to 2) = %1").arg(vectorText(m.normal)), [&] {
-            for (int32_t i = 0; i < 3; ++i)
-                p.setnormal(i, m.normal[static_cast<std::size_t>(i)]);
-        });
-    put(QStringLiteral("MaterialsProperties.AutoCenter = %1").arg(CallLog::yesNo(m.AutoCenter)),
-        [&] { p.setAutoCenter(m.AutoCenter); });
-    put(QStringLiteral("MaterialsProperties.fit = %1").arg(CallLog::yesNo(m.fit)), [&] { p.setfit(m.fit); });
-    put(QStringLiteral("MaterialsProperties.maintainAR = %1").arg(CallLog::yesNo(m.maintainAR)),
-        [&] { p.setmaintainAR(m.maintainAR); });
-    if (!m.AutoCenter && !m.fit)
-        put(QStringLiteral("MaterialsProperties.Center(0 to 2) = %1").arg(vectorText(m.Center)), [&] {
-            for (int32_t i = 0; i < 3; ++i)
-                p.setCenter(i, m.Center[static_cast<std::size_t>(i)]);
-        });
-    if (!m.fit)
-        put(QStringLiteral("MaterialsProperties.TexScale(0 to %1) = %2")
-                .arg(m.maintainAR ? 0 : 2)
-                .arg(m.maintainAR ? number(m.TexScale[0]) : vectorText(m.TexScale)),
-            [&] {
-                for (int32_t i = 0; i < (m.maintainAR ? 1 : 3); ++i)
-                    p.setTexScale(i, m.TexScale[static_cast<std::size_t>(i)]);
-            });
-    put(QStringLiteral("MaterialsProperties.Rotation = %1").arg(number(m.Rotation)), [&] { p.setRotation(m.Rotation); });
-    put(QStringLiteral("MaterialsProperties.Skew = %1").arg(number(m.Skew)), [&] { p.setSkew(m.Skew); });
-    put(QStringLiteral("MaterialsProperties.tile = %1").arg(CallLog::yesNo(m.tile)), [&] { p.settile(m.tile); });
-    put(QStringLiteral("MaterialsProperties.shadowOnly = %1").arg(CallLog::yesNo(m.shadowOnly)),
-        [&] { p.setshadowOnly(m.shadowOnly); });
-}
-
-Mapping readMapping(CallLog &log, vantorel::MaterialsProperties &p)
-{
-    Mapping m;
-    log.call(QStringLiteral("MaterialsProperties mapping"), [&] {
-        m.projectionType = p.projectionType();
-        m.normalType = p.normalType();
-        for (int32_t i = 0; i < 3; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            m.normal[k] = p.normal(i);
-            m.Center[k] = p.Center(i);
-            m.TexScale[k] = p.TexScale(i);
-        }
-        m.AutoCenter = p.AutoCenter();
-        m.Rotation = p.Rotation();
-        m.Skew = p.Skew();
-        m.fit = p.fit();
-        m.maintainAR = p.maintainAR();
-        m.tile = p.tile();
-        m.shadowOnly = p.shadowOnly();
-        return QStringLiteral("projectionType %1, normalType %2, normal %3, Center %4, AutoCenter %5, TexScale %6, "
-                              "Rotation %7, Skew %8, fit %9, maintainAR %10, tile %11, shadowOnly %12")
-            .arg(m.projectionType)
-            .arg(m.normalType)
-            .arg(vectorText(m.normal), vectorText(m.Center), CallLog::yesNo(m.AutoCenter), vectorText(m.TexScale),
-                 number(m.Rotation), number(m.Skew), CallLog::yesNo(m.fit), CallLog::yesNo(m.maintainAR),
-                 CallLog::yesNo(m.tile))
-            .arg(CallLog::yesNo(m.shadowOnly));
-    });
-    return m;
 }
 
 } // namespace
@@ -187,7 +105,8 @@ bool HostSession::assignMaterial(Drawing &drawing, std::size_t entity)
     Entity &target = drawing.entities[entity];
     const QString name = target.name;
     return runMaterialDialog(
-        QStringLiteral("MaterialsProperties.Show(%1, %2)").arg(CallLog::quoted(name), CallLog::quoted(QLatin1String(HelpFile))),
+        QStringLiteral("MaterialsProperties.Show(%1, %2)")
+            .arg(CallLog::quoted(name), CallLog::quoted(QLatin1String(HelpFile))),
         [&](vantorel::MaterialsProperties &p) { return p.Show(name, QLatin1String(HelpFile)); }, target.material,
         target.mapping);
 }
@@ -208,8 +127,10 @@ void HostSession::browseLibrary()
     m_log.call(QStringLiteral("MaterialsProperties.getLibraryMaterials()"), [&] {
         const std::shared_ptr<vantorel::SortedStringList> names = properties->getLibraryMaterials();
         const QStringList first = names->items().mid(0, 3);
-        return QStringLiteral("%1 materials%2").arg(names->Count()).arg(
-            first.isEmpty() ? QString() : QStringLiteral(": ") + first.join(QLatin1String(", ")) + QStringLiteral(", ..."));
+        return QStringLiteral("%1 materials%2")
+            .arg(names->Count())
+            .arg(first.isEmpty() ? QString()
+                                 : QStringLiteral(": ") + first.join(QLatin1String(", ")) + QStringLiteral(", ..."));
     });
     m_log.call(QStringLiteral("MaterialsProperties.ShowLibrary(%1)").arg(CallLog::quoted(QLatin1String(HelpFile))),
                [&] { return resultName(properties->ShowLibrary(QLatin1String(HelpFile))); });
@@ -224,8 +145,8 @@ std::optional<HostSession::SunPosition> HostSession::calculateSun(const Site &si
     auto lighting = std::make_shared<vantorel::Lighting>();
     SunPosition sun;
     const bool ok = m_log.call(QStringLiteral("Lighting.calculateSunPosition(%1, %2, %3, %4, Azimuth, Elevation)")
-                                   .arg(number(site.latitude), number(site.longitude), number(site.TimeZone),
-                                        when.toString(Qt::ISODate)),
+                                   .arg(CallLog::number(site.latitude), CallLog::number(site.longitude),
+                                        CallLog::number(site.TimeZone), when.toString(Qt::ISODate)),
                                [&] {
                                    lighting->calculateSunPosition(site.latitude, site.longitude, site.TimeZone,
                                                                   toAutomationDate(when), sun.azimuth, sun.elevation);
@@ -260,7 +181,8 @@ std::vector<HostSession::City> HostSession::loadCities(const QString &currentCit
     m_log.call(QStringLiteral("clsCityList.find(%1)").arg(CallLog::quoted(currentCity)), [&] {
         const std::shared_ptr<vantorel::clsCity> city = cities->find(currentCity);
         return city ? QStringLiteral("latitude %1, longitude %2, TimeZone %3")
-                          .arg(number(city->latitude()), number(city->longitude()), number(city->TimeZone()))
+                          .arg(CallLog::number(city->latitude()), CallLog::number(city->longitude()),
+                               CallLog::number(city->TimeZone()))
                     : QStringLiteral("Nothing");
     });
     return result;
