@@ -1,0 +1,95 @@
+// The demo window as a user drives it: files that are not drawings are
+// refused with a message and change nothing, and the render commands carry
+// the user's choice in the component's dialogs back into the drawing.
+#include "HostActions.h"
+#include "MainWindow.h"
+
+#include "document/DrawingFile.h"
+#include "document/SampleDrawing.h"
+
+#include "testkit/ModalDriver.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace demo;
+
+namespace {
+
+const HostAction &action(const char *screenshot)
+{
+    for (const HostAction &a : hostActions())
+        if (a.screenshot == QLatin1String(screenshot))
+            return a;
+    ADD_FAILURE() << "no command opens " << screenshot;
+    return hostActions().front();
+}
+
+} // namespace
+
+TEST(MainWindow, OpeningAFileThatIsNotADrawingSaysWhyAndKeepsTheDrawing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("package.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"name": "left-pad", "version": "1.3.0"})");
+    file.close();
+
+    MainWindow window;
+    testkit::ModalDriver driver;
+    QString message;
+    driver.on(QStringLiteral("QMessageBox"), [&](QWidget &box) {
+        if (auto *messageBox = qobject_cast<QMessageBox *>(&box))
+            message = messageBox->text();
+        testkit::answer(box, QMessageBox::Ok);
+    });
+    EXPECT_FALSE(window.openFile(path));
+    EXPECT_TRUE(message.contains(QLatin1String("not a Vantorel demo drawing"))) << message.toStdString();
+    EXPECT_TRUE(window.drawing() == sampleDrawing());
+    EXPECT_FALSE(window.isWindowModified());
+}
+
+TEST(MainWindow, OpensADrawingItSaved)
+{
+    QTemporaryDir dir;
+    Drawing drawing = sampleDrawing();
+    drawing.title = QStringLiteral("Boat house");
+    drawing.entities.resize(2);
+    const QString path = dir.filePath(QStringLiteral("boat.json"));
+    ASSERT_TRUE(DrawingFile::save(drawing, path, nullptr));
+
+    MainWindow window;
+    EXPECT_TRUE(window.openFile(path));
+    EXPECT_TRUE(window.drawing() == drawing);
+    EXPECT_TRUE(window.windowTitle().startsWith(QLatin1String("Boat house (boat.json)")));
+}
+
+TEST(MainWindow, TheLayerClickedInTheLayerPickerBecomesTheEntitysLayer)
+{
+    MainWindow window;
+    testkit::ModalDriver driver;
+    driver.on(QStringLiteral("LayerDialog"), [](QWidget &w) {
+        testkit::choose(w, QStringLiteral("LayerList"), QStringLiteral("Roof"));
+    });
+    window.run(action("LayerDialog"));
+    EXPECT_EQ(window.drawing().entities[0].layer, QStringLiteral("Roof"));
+    EXPECT_TRUE(window.isWindowModified());
+}
+
+TEST(MainWindow, TheColorChosenInTheColorPickerBecomesTheEntitysColor)
+{
+    MainWindow window;
+    testkit::ModalDriver driver;
+    driver.on(QStringLiteral("ColorDialog"), [](QWidget &w) {
+        testkit::click(w, QStringLiteral("ColorBtn_42"));
+    });
+    window.run(action("ColorDialog"));
+    EXPECT_EQ(window.drawing().entities[0].color, 42);
+
+    driver.on(QStringLiteral("ColorDialog"), [](QWidget &w) { testkit::click(w, QStringLiteral("CancelButton")); });
+    window.run(action("ColorDialog"));
+    EXPECT_EQ(window.drawing().entities[0].color, 42) << "Done chooses nothing and changes nothing";
+}
