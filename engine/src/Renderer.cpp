@@ -101,10 +101,11 @@ private:
 
     Color trace(const Ray &ray, Bounces bounces) const
     {
-        const auto hit = object_.intersect(ray);
+        ObjectHit hit;
+        const bool hitsObject = object_.intersect(ray, hit);
         const double toFloor = floorDistance(ray);
-        if (hit && (toFloor <= 0 || hit->distance < toFloor))
-            return shadeObject(ray, *hit, bounces);
+        if (hitsObject && (toFloor <= 0 || hit.distance < toFloor))
+            return shadeObject(ray, object_.surface(ray, hit), bounces);
         return floorOrSky(ray, toFloor);
     }
 

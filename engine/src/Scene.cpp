@@ -10,9 +10,9 @@ constexpr double kCubeHalf = 1.35;
 constexpr double kSquareHalf = 1.75;
 constexpr double kEpsilon = 1e-7;
 
-// The hit functions build the hit record in place, and only when the ray
-// meets the shape: most rays miss, and those cost no more than the test.
-bool hitSphere(const Ray &ray, double radius, std::optional<SurfaceHit> &hit)
+// The hit functions find only the distance and the normal; the full record
+// is built for the one hit that gets shaded.
+bool hitSphere(const Ray &ray, double radius, ObjectHit &hit)
 {
     const double b = dot(ray.origin, ray.direction);
     const double c = dot(ray.origin, ray.origin) - radius * radius;
@@ -26,11 +26,11 @@ bool hitSphere(const Ray &ray, double radius, std::optional<SurfaceHit> &hit)
     if (t <= kEpsilon)
         return false;
     const Vec3 p = ray.origin + ray.direction * t;
-    hit.emplace(t, p, p / radius, p, p / radius);
+    hit = {t, p / radius};
     return true;
 }
 
-bool hitBox(const Ray &ray, Vec3 half, std::optional<SurfaceHit> &hit)
+bool hitBox(const Ray &ray, Vec3 half, ObjectHit &hit)
 {
     double tNear = -1e300, tFar = 1e300;
     int nearAxis = 0, farAxis = 0;
@@ -60,14 +60,13 @@ bool hitBox(const Ray &ray, Vec3 half, std::optional<SurfaceHit> &hit)
     const double c[3] = {p.x, p.y, p.z};
     double n[3] = {0, 0, 0};
     n[axis] = c[axis] > 0 ? 1 : -1;
-    const Vec3 normal{n[0], n[1], n[2]};
-    hit.emplace(t, p, normal, p, normal);
+    hit = {t, Vec3{n[0], n[1], n[2]}};
     return true;
 }
 
 // The upright square faces the camera: its plane is y = 0, its outward
 // normal -y.
-bool hitSquare(const Ray &ray, double half, std::optional<SurfaceHit> &hit)
+bool hitSquare(const Ray &ray, double half, ObjectHit &hit)
 {
     if (std::abs(ray.direction.y) < 1e-12)
         return false;
@@ -77,8 +76,7 @@ bool hitSquare(const Ray &ray, double half, std::optional<SurfaceHit> &hit)
     const Vec3 p = ray.origin + ray.direction * t;
     if (std::abs(p.x) > half || std::abs(p.z) > half)
         return false;
-    const Vec3 n{0, -1, 0};
-    hit.emplace(t, p, n, p, n);
+    hit = {t, Vec3{0, -1, 0}};
     return true;
 }
 
@@ -107,7 +105,7 @@ PreviewObject::PreviewObject(SceneKind kind, double aspect) : kind_(kind)
     turned_ = turn_.s != 0;
 }
 
-bool PreviewObject::intersectLocal(const Ray &ray, std::optional<SurfaceHit> &hit) const
+bool PreviewObject::intersectLocal(const Ray &ray, ObjectHit &hit) const
 {
     switch (kind_) {
     case SceneKind::Sphere:
@@ -133,31 +131,37 @@ bool PreviewObject::blocks(const Ray &ray) const
 {
     if (kind_ == SceneKind::Sphere)
         return nearsBounds(ray);
-    return intersect(ray).has_value();
+    ObjectHit unused;
+    return intersect(ray, unused);
 }
 
-// Every path returns the one record, so it is built right where the caller
-// keeps it and never copied.
-std::optional<SurfaceHit> PreviewObject::intersect(const Ray &ray) const
+bool PreviewObject::intersect(const Ray &ray, ObjectHit &hit) const
 {
-    std::optional<SurfaceHit> hit;
     if (kind_ != SceneKind::Sphere && !nearsBounds(ray))
-        return hit;
+        return false;
     // An object that is not turned meets the ray in its own coordinates as
     // they are; skipping the turn takes it off every ray's critical path.
-    if (!turned_) {
-        if (!intersectLocal(ray, hit))
-            return hit;
-    } else {
-        const TurnZ back = turn_.inverse();
-        if (!intersectLocal({back(ray.origin), back(ray.direction)}, hit))
-            return hit;
-        hit->point = ray.origin + ray.direction * hit->distance;
-        hit->normal = turn_(hit->localNormal);
+    return intersectLocal(turned_ ? toLocal(ray) : ray, hit);
+}
+
+Ray PreviewObject::toLocal(const Ray &ray) const
+{
+    const TurnZ back = turn_.inverse();
+    return {back(ray.origin), back(ray.direction)};
+}
+
+SurfaceHit PreviewObject::surface(const Ray &ray, const ObjectHit &hit) const
+{
+    const Vec3 point = ray.origin + ray.direction * hit.distance;
+    Vec3 local = point, normal = hit.localNormal;
+    if (turned_) {
+        const Ray localRay = toLocal(ray);
+        local = localRay.origin + localRay.direction * hit.distance;
+        normal = turn_(hit.localNormal);
     }
-    if (dot(hit->normal, ray.direction) > 0)
-        hit->normal = -hit->normal;
-    return hit;
+    if (dot(normal, ray.direction) > 0)
+        normal = -normal;
+    return {hit.distance, point, normal, local, hit.localNormal};
 }
 
 ObjectFrame PreviewObject::frame() const

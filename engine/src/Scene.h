@@ -5,14 +5,20 @@
 #include "Mapping.h"
 #include "Request.h"
 
-#include <optional>
-
 namespace vtl::engine {
 
 struct Ray {
     Vec3 origin, direction;  // direction of unit length
 };
 
+// Where a ray meets the object: all that deciding between the object and
+// the floor needs, cheap to fill for every ray.
+struct ObjectHit {
+    double distance = 0;
+    Vec3 localNormal;  // the object's outward normal in its own coordinates
+};
+
+// Everything shading needs to know about a hit.
 struct SurfaceHit {
     double distance = 0;
     Vec3 point;        // in the scene
@@ -27,7 +33,10 @@ public:
     PreviewObject(SceneKind kind, double aspect);
 
     SceneKind kind() const { return kind_; }
-    std::optional<SurfaceHit> intersect(const Ray &ray) const;
+    // Whether the ray meets the object; hit is filled only when it does.
+    bool intersect(const Ray &ray, ObjectHit &hit) const;
+    // The full record of a hit that intersect found for the same ray.
+    SurfaceHit surface(const Ray &ray, const ObjectHit &hit) const;
     // Whether the ray meets the object at all: the floor's shadow test,
     // asked for half the samples of a picture, so it must be cheap.
     bool blocks(const Ray &ray) const;
@@ -43,8 +52,9 @@ public:
     Vec3 backdropPoint(double x, double y) const { return {x * halfExtent_.x, 0, y * halfExtent_.z}; }
 
 private:
-    // Whether the ray meets the object; builds hit when it does.
-    bool intersectLocal(const Ray &local, std::optional<SurfaceHit> &hit) const;
+    bool intersectLocal(const Ray &local, ObjectHit &hit) const;
+    // The ray in the object's own coordinates.
+    Ray toLocal(const Ray &ray) const;
 
     SceneKind kind_;
     Vec3 halfExtent_;
