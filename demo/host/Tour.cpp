@@ -15,7 +15,11 @@ namespace demo {
 
 namespace {
 
-void print(FILE *stream, const QString &line) { std::fprintf(stream, "%s\n", qPrintable(line)); }
+void print(FILE *stream, const QString &line)
+{
+    std::fprintf(stream, "%s\n", qPrintable(line));
+    std::fflush(stream);
+}
 
 // The offscreen platform warns about window features it lacks; those
 // warnings say nothing about the tour and would bury its output.
