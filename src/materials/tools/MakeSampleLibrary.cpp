@@ -87,7 +87,7 @@ const std::vector<Sample> samples = {
     {"Plastics\\White Plastic", "Solid Color", glossy, solid(rgb(240, 240, 236))},
     {"Plastics\\Blue Plastic", "Solid Color", glossy, solid(rgb(40, 80, 170))},
     {"Plastics\\Black Rubber", "Solid Color", {0.25, 0.75, 0, 0.05, 8, 0, 0}, solid(rgb(28, 28, 30))},
-    {"Plastics\\Speckled Plastic", "Grit", glossy, solid(rgb(220, 220, 210))},
+    {"Plastics\\Flecked Plastic", "Grit", glossy, solid(rgb(220, 220, 210))},
     {"Plastics\\Entity Color Plastic", "Use Entity Color", glossy},
 
     // Glass: mostly transparent, sharp highlights.
