@@ -237,11 +237,12 @@ std::optional<Drawing> fromJson(const QJsonObject &document, QString *error)
     if (document.value(QLatin1String("format")).toString() != QLatin1String(Format))
         return refuse(QStringLiteral("This is not a Vantorel demo drawing (it has no \"format\": \"%1\").")
                           .arg(QLatin1String(Format)));
-    const int version = document.value(QLatin1String("version")).toInt(0);
-    if (version < 1 || version > Version)
-        return refuse(QStringLiteral("The drawing is of version %1; this demo reads version %2.")
-                          .arg(document.value(QLatin1String("version")).toVariant().toString())
-                          .arg(Version));
+    const QJsonValue version = document.value(QLatin1String("version"));
+    if (version.toInt(0) < 1 || version.toInt(0) > Version) {
+        const QString found = version.isUndefined() ? QStringLiteral("no version")
+                                                    : QStringLiteral("version ") + version.toVariant().toString();
+        return refuse(QStringLiteral("The drawing has %1; this demo reads version %2.").arg(found).arg(Version));
+    }
 
     JsonReader in(document);
     Drawing drawing;
