@@ -38,8 +38,8 @@ const std::vector<HostAction> &hostActions()
         {QObject::tr("Material Library..."),
          QObject::tr("MaterialsProperties: LibraryPath, getLibraryMaterials and ShowLibrary"),
          QStringLiteral("MaterialsPropertiesDialog-Library"),
-         [](HostSession &session, Drawing &, std::size_t, QWidget *) {
-             session.browseLibrary();
+         [](HostSession &session, Drawing &drawing, std::size_t, QWidget *) {
+             session.browseLibrary(drawing);
              return false;
          }},
         {QObject::tr("Lights..."),

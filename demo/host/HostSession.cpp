@@ -60,9 +60,11 @@ QString resultName(vantorel::MaterialsPropertiesDialogResults result)
 } // namespace
 
 template <class ShowCall>
-bool HostSession::runMaterialDialog(const QString &showCall, ShowCall show, QString &material, Mapping &mapping)
+bool HostSession::runMaterialDialog(const Drawing &drawing, const QString &showCall, ShowCall show, QString &material,
+                                    Mapping &mapping)
 {
     auto properties = std::make_shared<vantorel::MaterialsProperties>();
+    loadDrawingMaterials(drawing, *properties);
     m_log.call(QStringLiteral("MaterialsProperties.textureName = %1").arg(CallLog::quoted(material)), [&] {
         properties->settextureName(material);
         return QString();
@@ -105,6 +107,7 @@ bool HostSession::assignMaterial(Drawing &drawing, std::size_t entity)
     Entity &target = drawing.entities[entity];
     const QString name = target.name;
     return runMaterialDialog(
+        drawing,
         QStringLiteral("MaterialsProperties.Show(%1, %2)")
             .arg(CallLog::quoted(name), CallLog::quoted(QLatin1String(HelpFile))),
         [&](vantorel::MaterialsProperties &p) { return p.Show(name, QLatin1String(HelpFile)); }, target.material,
@@ -114,14 +117,43 @@ bool HostSession::assignMaterial(Drawing &drawing, std::size_t entity)
 bool HostSession::assignBackground(Drawing &drawing)
 {
     return runMaterialDialog(
-        QStringLiteral("MaterialsProperties.ShowBG(%1)").arg(CallLog::quoted(QLatin1String(HelpFile))),
+        drawing, QStringLiteral("MaterialsProperties.ShowBG(%1)").arg(CallLog::quoted(QLatin1String(HelpFile))),
         [&](vantorel::MaterialsProperties &p) { return p.ShowBG(QLatin1String(HelpFile)); },
         drawing.background.material, drawing.background.mapping);
 }
 
-void HostSession::browseLibrary()
+void HostSession::loadDrawingMaterials(const Drawing &drawing, vantorel::MaterialsProperties &properties)
+{
+    QStringList names;
+    const auto use = [&names](const QString &name) {
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    };
+    use(drawing.background.material);
+    for (const Layer &l : drawing.layers)
+        use(l.material);
+    for (const Entity &e : drawing.entities)
+        use(e.material);
+    m_log.call(QStringLiteral("MaterialsProperties.MaterialList: clear, then create and load for %1 materials")
+                   .arg(names.size()),
+               [&] {
+                   const std::shared_ptr<vantorel::clsMaterialList> list = properties.MaterialList();
+                   list->clear();
+                   for (qsizetype i = 0; i < names.size(); ++i) {
+                       const std::shared_ptr<vantorel::clsMaterial> material = list->create();
+                       material->load(names[i]);
+                       // The drawing's own identifier of the material.
+                       material->sethandle(QStringLiteral("M%1").arg(i + 1));
+                       material->setmaterial_location(vantorel::MatLocBoth);
+                   }
+                   return QStringLiteral("Count = %1").arg(list->Count());
+               });
+}
+
+void HostSession::browseLibrary(const Drawing &drawing)
 {
     auto properties = std::make_shared<vantorel::MaterialsProperties>();
+    loadDrawingMaterials(drawing, *properties);
     m_log.call(QStringLiteral("MaterialsProperties.LibraryPath"),
                [&] { return CallLog::quoted(properties->LibraryPath()); });
     m_log.call(QStringLiteral("MaterialsProperties.getLibraryMaterials()"), [&] {

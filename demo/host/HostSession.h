@@ -12,6 +12,10 @@
 #include <optional>
 #include <vector>
 
+namespace vantorel {
+class MaterialsProperties;
+}
+
 namespace demo {
 
 class HostSession {
@@ -52,18 +56,23 @@ public:
     bool assignMaterial(Drawing &drawing, std::size_t entity);
     // The same for the drawing's background.
     bool assignBackground(Drawing &drawing);
-    // Lists the library's materials and runs the library dialog.
-    void browseLibrary();
+    // Lists the library's materials and runs the library dialog over them
+    // and the drawing's.
+    void browseLibrary(const Drawing &drawing);
 
     // Runs the lighting dialog over the drawing's lights and takes the
     // edited list back when the user chose OK. True when the drawing changed.
     bool editLights(Drawing &drawing);
 
 private:
-    // Show one of the material dialogs on properties, whose mapping was
-    // written from assignment; on OK the choice is read back into it.
+    // Runs one of the material dialogs over the drawing's materials, with
+    // material and mapping written in; on OK the choice is read back into them.
     template <class ShowCall>
-    bool runMaterialDialog(const QString &showCall, ShowCall show, QString &material, Mapping &mapping);
+    bool runMaterialDialog(const Drawing &drawing, const QString &showCall, ShowCall show, QString &material,
+                           Mapping &mapping);
+    // Fills the component's list of the drawing's materials, as a host does
+    // before any material dialog.
+    void loadDrawingMaterials(const Drawing &drawing, vantorel::MaterialsProperties &properties);
 
     CallLog &m_log;
 };
