@@ -1,0 +1,27 @@
+# The language level, warnings, visibility and sanitizer options of every
+# target, shared by the whole project and the engine when it builds alone.
+option(VANTOREL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_C_STANDARD 11)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo)
+endif()
+
+add_compile_options(-Wall -Wextra -Werror)
+if(VANTOREL_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The component folder: the component library and everything that lives beside
+# it. The build tree lays it out exactly as an installation does, so tests and
+# the demo run against the same arrangement a host sees.
+set(VANTOREL_COMPONENT_DIR ${CMAKE_BINARY_DIR}/lib/vantorel)
+file(MAKE_DIRECTORY ${VANTOREL_COMPONENT_DIR})
