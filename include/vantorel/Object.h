@@ -66,9 +66,6 @@ public:
 
     // The class's automation description (name, identifiers, members).
     virtual const automation::ClassInfo &classInfo() const = 0;
-
-    // Number of public objects alive in the process.
-    static int32_t liveCount();
 };
 
 } // namespace vantorel

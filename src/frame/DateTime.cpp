@@ -31,17 +31,4 @@ Date dateFromCalendar(const CalendarTime &time)
     return Date{days < 0 ? days - fraction : days + fraction};
 }
 
-QDateTime dateTimeFromDate(Date date)
-{
-    const CalendarTime t = calendarFromDate(date);
-    return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
-}
-
-Date dateFromDateTime(const QDateTime &time)
-{
-    const QDate d = time.date();
-    const QTime t = time.time();
-    return dateFromCalendar(CalendarTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
-}
-
 } // namespace vantorel

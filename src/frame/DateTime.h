@@ -4,7 +4,7 @@
 
 #include <vantorel/Object.h>
 
-#include <QDateTime>
+#include <QDate>
 
 namespace vantorel {
 
@@ -20,8 +20,5 @@ struct CalendarTime {
 // Calendar components, the time rounded to the nearest second.
 CalendarTime calendarFromDate(Date date);
 Date dateFromCalendar(const CalendarTime &time);
-
-QDateTime dateTimeFromDate(Date date);
-Date dateFromDateTime(const QDateTime &time);
 
 } // namespace vantorel

@@ -32,8 +32,6 @@ void initialise()
     s.libraryFolder = componentPath(QString(), QStringLiteral("Textures"));
 }
 
-bool initialised() { return state().initialised; }
-
 QString libraryFolder()
 {
     initialise();

@@ -15,7 +15,6 @@ namespace vantorel::ApplicationGlobal {
 
 // Runs the one-time initialisation; does nothing after the first call.
 void initialise();
-bool initialised();
 // The component folder's Textures subfolder.
 QString libraryFolder();
 // The thread's material list: the materials the host loaded for its drawing.

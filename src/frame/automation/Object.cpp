@@ -1,12 +1,8 @@
 #include <vantorel/Object.h>
 
-#include <atomic>
-
 namespace vantorel {
 
 namespace {
-
-std::atomic<int32_t> liveObjects{0};
 
 QString runtimeDescription(int code)
 {
@@ -35,8 +31,7 @@ AutomationError AutomationError::runtime(int code, const QString &source)
                            source.isEmpty() ? QStringLiteral("Vantorelv52") : source, runtimeDescription(code));
 }
 
-Object::Object() { ++liveObjects; }
-Object::~Object() { --liveObjects; }
-int32_t Object::liveCount() { return liveObjects.load(); }
+Object::Object() = default;
+Object::~Object() = default;
 
 } // namespace vantorel
