@@ -80,10 +80,17 @@ VTL_API int32_t vtl_get_dispid(vtl_object *obj, const char *name, int32_t *dispi
  * be NULL. */
 VTL_API int32_t vtl_invoke(vtl_object *obj, int32_t dispid, int32_t flags, vtl_variant *args,
                            int32_t arg_count, vtl_variant *result, vtl_error *error);
-/* Next item of an enumerator (dispatch id -4): 0 an item, 1 the end. */
+/* Next item of an enumerator (dispatch id -4, the member NewEnum, which
+ * also answers to "_NewEnum"): 0 an item, 1 the end. */
 VTL_API int32_t vtl_enum_next(vtl_object *enumerator, vtl_variant *item);
 VTL_API void vtl_addref(vtl_object *obj);
 VTL_API void vtl_release(vtl_object *obj);
+/* 1 when a and b are handles of the same object, else 0. Every call that
+ * hands out an object gives a new handle, even for an object handed out
+ * before (getLight(1) twice gives two handles of one shared light), so
+ * compare objects with this, never by their handle pointers. Two NULLs
+ * ("nothing") are the same; NULL and an object are not. */
+VTL_API int32_t vtl_same_object(const vtl_object *a, const vtl_object *b);
 VTL_API void vtl_variant_init(vtl_variant *v);
 /* Frees what the variant owns and makes it VTL_EMPTY. */
 VTL_API void vtl_variant_clear(vtl_variant *v);

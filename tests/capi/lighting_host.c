@@ -86,6 +86,18 @@ int main(void)
     vtl_variant intensity;
     CHECK(vtl_invoke(light.v.obj, id(light.v.obj, "intensity"), VTL_PROPERTYGET, NULL, 0, &intensity, NULL) == 0);
     CHECK(intensity.type == VTL_R8 && intensity.v.r8 == 11);
+
+    /* Asking again gives a new handle of the same light; another index does not. */
+    vtl_variant again, other;
+    vtl_variant first = i4(1);
+    CHECK(vtl_invoke(lighting, id(lighting, "getLight"), VTL_METHOD, &idx, 1, &again, NULL) == 0);
+    CHECK(vtl_invoke(lighting, id(lighting, "getLight"), VTL_METHOD, &first, 1, &other, NULL) == 0);
+    CHECK(again.v.obj != light.v.obj);
+    CHECK(vtl_same_object(again.v.obj, light.v.obj) == 1);
+    CHECK(vtl_same_object(other.v.obj, light.v.obj) == 0);
+    CHECK(vtl_same_object(light.v.obj, NULL) == 0);
+    vtl_variant_clear(&again);
+    vtl_variant_clear(&other);
     vtl_variant_clear(&light);
 
     vtl_variant bad = i4(3);

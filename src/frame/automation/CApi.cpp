@@ -255,6 +255,13 @@ void vtl_release(vtl_object *obj)
     }
 }
 
+int32_t vtl_same_object(const vtl_object *a, const vtl_object *b)
+{
+    if (a == b)
+        return 1;
+    return a && b && a->target == b->target ? 1 : 0;
+}
+
 void vtl_variant_init(vtl_variant *v)
 {
     if (!v)
