@@ -178,7 +178,7 @@ public:
     {
         using Items = std::remove_cvref_t<typename detail::MemberSignature<F>::Result>;
         using Item = std::remove_cvref_t<typename Items::value_type>;
-        MemberInfo m{QStringLiteral("_NewEnum"), MemberKind::Method, DispidNewEnum, {},
+        MemberInfo m{QStringLiteral("NewEnum"), MemberKind::Method, DispidNewEnum, {},
                      TypeRef{VarType::Object, [] { return QStringLiteral("IUnknown"); }}, {}, true};
         m.invoke = [items](Object &self, std::span<Variant>) -> Variant {
             std::vector<Variant> values;

@@ -29,6 +29,10 @@ const MemberInfo *ClassInfo::findByName(const QString &memberName) const
     for (const MemberInfo &m : members)
         if (m.name.compare(memberName, Qt::CaseInsensitive) == 0)
             return &m;
+    // Late-binding hosts written for the usual automation convention ask
+    // for the enumerator by its underscored name.
+    if (memberName.compare(QLatin1String("_NewEnum"), Qt::CaseInsensitive) == 0)
+        return find(DispidNewEnum, static_cast<int32_t>(MemberKind::Method));
     return nullptr;
 }
 
