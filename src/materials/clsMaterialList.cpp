@@ -30,6 +30,14 @@ const ClassInfo &clsMaterialList::classInfo() const { return staticClassInfo(); 
 
 namespace {
 
+// A host may add nothing (a null record) to the list; lookups pass over such
+// entries as if they held no match.
+template <class Items, class Pred>
+auto firstRecord(Items &items, Pred matches)
+{
+    return std::find_if(items.begin(), items.end(), [&](const auto &m) { return m && matches(*m); });
+}
+
 [[noreturn]] void invalidIndex(const char *method)
 {
     throw AutomationError(clsMaterialList::InvalidMaterialIndex,
@@ -47,14 +55,13 @@ void clsMaterialList::clear()
 
 std::shared_ptr<clsMaterial> clsMaterialList::find(const QString &name)
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(),
-                                 [&](const auto &m) { return m->texturepreset() == name; });
+    const auto it = firstRecord(m_items, [&](clsMaterial &m) { return m.texturepreset() == name; });
     return it == m_items.end() ? nullptr : *it;
 }
 
 std::shared_ptr<clsMaterial> clsMaterialList::findByHandle(const QString &handle)
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const auto &m) { return m->handle() == handle; });
+    const auto it = firstRecord(m_items, [&](clsMaterial &m) { return m.handle() == handle; });
     return it == m_items.end() ? nullptr : *it;
 }
 
@@ -74,7 +81,7 @@ void clsMaterialList::remove(int32_t idx)
 
 void clsMaterialList::removeByHandle(const QString &handle)
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const auto &m) { return m->handle() == handle; });
+    const auto it = firstRecord(m_items, [&](clsMaterial &m) { return m.handle() == handle; });
     if (it != m_items.end())
         m_items.erase(it);
 }

@@ -442,3 +442,55 @@ TEST_F(Mapping, HostWalksTheCollectionsThroughTheCInterface)
     EXPECT_EQ(ApplicationGlobal::materialList()->Count(), 1);
     list.invoke("clear");
 }
+
+// A host may add "nothing" to the material list: every member then passes
+// over the empty entry instead of failing on it.
+TEST_F(Mapping, EmptyEntriesInTheMaterialListAreSkipped)
+{
+    using testkit::CObject;
+    using testkit::CVariant;
+    CObject host = CObject::create("Vantorelv52.MaterialsProperties");
+    const CObject list = objectOf(host.get("MaterialList"));
+    list.invoke("clear");
+    list.invoke("add", {CVariant::object(nullptr)});
+    EXPECT_EQ(list.invoke("Count").v.v.i4, 1);
+    EXPECT_EQ(list.invoke("item", {CVariant::i4(1)}).v.v.obj, nullptr);
+    for (const char *lookup : {"find", "findByHandle"})
+        EXPECT_EQ(list.invoke(lookup, {CVariant::str(QStringLiteral("x"))}).v.v.obj, nullptr) << lookup;
+    list.invoke("removeByHandle", {CVariant::str(QStringLiteral("x"))});
+    EXPECT_EQ(list.invoke("Count").v.v.i4, 1);
+
+    const CObject oak = objectOf(list.invoke("create"));
+    oak.put("handle", {CVariant::str(QStringLiteral("x"))});
+    oak.put("texturepreset", {CVariant::str(QStringLiteral("Oak.tex"))});
+    const CObject found = objectOf(list.invoke("find", {CVariant::str(QStringLiteral("Oak.tex"))}));
+    EXPECT_NE(found.get(), oak.get()) << "each call hands out its own handle";
+    EXPECT_EQ(vtl_same_object(found.get(), oak.get()), 1);
+    EXPECT_EQ(vtl_same_object(list.invoke("item", {CVariant::i4(1)}).v.v.obj, oak.get()), 0);
+    EXPECT_EQ(vtl_same_object(nullptr, nullptr), 1);
+    list.invoke("removeByHandle", {CVariant::str(QStringLiteral("x"))});
+    EXPECT_EQ(list.invoke("Count").v.v.i4, 1) << "only the record went; the empty entry stays";
+
+    CVariant records;
+    ASSERT_EQ(vtl_invoke(list.get(), VTL_DISPID_NEWENUM, VTL_METHOD, nullptr, 0, &records.v, nullptr), VTL_OK);
+    CVariant entry;
+    ASSERT_EQ(vtl_enum_next(records.v.v.obj, &entry.v), 0);
+    EXPECT_EQ(entry.v.type, VTL_OBJECT);
+    EXPECT_EQ(entry.v.v.obj, nullptr);
+    list.invoke("clear");
+    EXPECT_EQ(list.invoke("Count").v.v.i4, 0);
+}
+
+// The enumerator is published as NewEnum and also answers to the
+// underscored name that automation hosts use.
+TEST_F(Mapping, EnumeratorAnswersToBothSpellings)
+{
+    using testkit::CObject;
+    CObject host = CObject::create("Vantorelv52.MaterialsProperties");
+    const CObject list = objectOf(host.get("MaterialList"));
+    const CObject names = objectOf(host.invoke("getLibraryMaterials"));
+    const CObject cities = CObject::create("Vantorelv52.clsCityList");
+    for (const CObject *collection : {&list, &names, &cities})
+        for (const char *name : {"NewEnum", "_NewEnum", "newenum"})
+            EXPECT_EQ(collection->dispid(name), VTL_DISPID_NEWENUM) << vtl_class_name(collection->get()) << " " << name;
+}
