@@ -161,7 +161,11 @@ double parseNumber(const QString &text, double fallback) { return parseNumber(te
 double parseNumber(const QString &text, double fallback, const NumberRules &rules)
 {
     const QString t = text.trimmed();
-    if (!isRegionalNumber(t, rules))
+    // The component writes its numbers with "." whatever the region; a
+    // region's rules must not refuse that text, or a value written into a
+    // box reads back as the fallback.
+    static const NumberRules pointForm{QStringLiteral("."), QString(), QString()};
+    if (!isRegionalNumber(t, rules) && !isRegionalNumber(t, pointForm))
         return fallback;
     const double value = leadingNumber(t);
     return std::isfinite(value) ? value : fallback;

@@ -24,8 +24,10 @@ struct NumberRules {
 };
 
 // The number the user typed, or fallback when the text (blanks trimmed) is
-// not a number by the process's regional rules. Reads with "." always, so a
-// regional "1,5" passes the test where "," is the decimal mark and reads as 1.
+// a number neither by the process's regional rules nor in the "." form the
+// component writes itself (" .12" stays a number where "," is the decimal
+// mark). Reads with "." always, so a regional "1,5" passes the test where
+// "," is the decimal mark and reads as 1.
 double parseNumber(const QString &text, double fallback);
 double parseNumber(const QString &text, double fallback, const NumberRules &rules);
 

@@ -34,6 +34,31 @@ TEST(ParseNumber, RegionalTestButPointReading)
     EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1e"), 9, english), 9) << "an exponent needs digits";
 }
 
+TEST(ParseNumber, TheComponentsOwnTextIsANumberInEveryRegion)
+{
+    // What formatRounded writes reads back under comma-decimal rules too.
+    const NumberRules german{QStringLiteral(","), QStringLiteral("."), QStringLiteral("EUR")};
+    for (double value : {0.125, 0.5, 0.25, -0.5, 12.5, -74.006, 3.0})
+        EXPECT_DOUBLE_EQ(parseNumber(formatRounded(value, 2), 9, german), parseNumber(formatRounded(value, 2), 9))
+            << value;
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral(" .12"), 9, german), 0.12);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("-.5"), 9, german), -0.5);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral(".5.5"), 9, german), 9);
+}
+
+// Run under a comma-decimal locale (see CMakeLists.txt), the process rules
+// are the region's and the component's own numbers still read back.
+TEST(ParseNumber, ProcessLocaleIsTheOneTheRunAskedFor)
+{
+    const QByteArray expected = qgetenv("VANTOREL_TEST_DECIMAL_MARK");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "run without a regional locale";
+    ASSERT_EQ(NumberRules::ofProcess().decimal, QString::fromLatin1(expected))
+        << "the locale " << qgetenv("LC_ALL").constData() << " is not installed; scripts/setup generates it";
+    EXPECT_DOUBLE_EQ(parseNumber(formatRounded(0.125, 2), 9), 0.12);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9), 1) << "regional text passes, the reading uses the point";
+}
+
 TEST(LeadingNumber, IgnoresTheRest)
 {
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral(" 40.7128 N")), 40.7128);
