@@ -198,7 +198,7 @@ void DialControl::layoutChildren()
 {
     const dial::DialLayout layout = dialLayout();
     const auto place = [](QWidget *child, const QRectF &r) {
-        Twips::setGeometry(child, r.left(), r.top(), r.width(), r.height());
+        Twips::place(child, {r.left(), r.top(), r.width(), r.height()});
     };
     place(m_caption, layout.caption);
     place(m_readout, layout.readout);

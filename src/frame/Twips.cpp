@@ -44,9 +44,6 @@ QSize sizeToPixels(double width, double height) { return {toPixelsX(width), toPi
 double fromPixelsX(double pixels) { return pixels * perPixelX(); }
 double fromPixelsY(double pixels) { return pixels * perPixelY(); }
 
-void setGeometry(QWidget *widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(toPixels(left, top, width, height));
-}
+void place(QWidget *widget, const TwipsRect &rect) { widget->setGeometry(rect.toPixels()); }
 
 } // namespace vantorel::Twips

@@ -28,8 +28,30 @@ QSize sizeToPixels(double width, double height);
 double fromPixelsX(double pixels);
 double fromPixelsY(double pixels);
 
-// Places a widget at a rectangle given in twips (left, top, width, height),
-// relative to its parent or, for a window, its client area.
-void setGeometry(QWidget *widget, double left, double top, double width, double height);
-
 } // namespace vantorel::Twips
+
+namespace vantorel {
+
+// A rectangle in twips, as forms give the places of their controls: left and
+// top within the parent (a window's client area), then width and height.
+struct TwipsRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+
+    constexpr double right() const { return left + width; }
+    constexpr double bottom() const { return top + height; }
+    // The same rectangle in whole pixels of the primary screen.
+    QRect toPixels() const { return Twips::toPixels(left, top, width, height); }
+};
+
+namespace Twips {
+
+// Places widget at rect: the one way forms put a control where the twips
+// say. (Forms whose places are left open use Qt layouts instead.)
+void place(QWidget *widget, const TwipsRect &rect);
+
+} // namespace Twips
+
+} // namespace vantorel

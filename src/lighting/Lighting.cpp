@@ -1,6 +1,7 @@
 #include <vantorel/Lighting.h>
 
 #include "frame/automation/ClassBuilder.h"
+#include "frame/dialogs/DialogBacked.h"
 #include "lighting/SunPosition.h"
 #include "materials/ApplicationGlobal.h"
 
@@ -62,17 +63,13 @@ std::shared_ptr<Light> Lighting::getLight(int32_t idx) { return at(idx, "getLigh
 
 namespace {
 
-[[noreturn]] void dialogUnavailable(const char *method)
-{
-    throw AutomationError(static_cast<int32_t>(0x80004001u), QStringLiteral("Lighting!") + QLatin1String(method),
-                          QStringLiteral("The lighting dialog is not available in this build."));
-}
+constexpr DialogNotBuilt notBuilt{"Lighting", "lighting"};
 
 } // namespace
 
-bool Lighting::Show(const QString &) { dialogUnavailable("Show"); }
-bool Lighting::ShowLight(const QString &) { dialogUnavailable("ShowLight"); }
-void Lighting::DoUnload() { dialogUnavailable("DoUnload"); }
+bool Lighting::Show(const QString &) { notBuilt.raise("Show"); }
+bool Lighting::ShowLight(const QString &) { notBuilt.raise("ShowLight"); }
+void Lighting::DoUnload() { notBuilt.raise("DoUnload"); }
 
 void Lighting::clearLights()
 {

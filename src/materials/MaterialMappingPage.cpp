@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace vantorel {
 
@@ -24,43 +25,43 @@ const QColor LockedColor(212, 208, 200);
 
 struct ProjectionOption {
     const char *name;
-    int captionId;
+    Sid captionId;
     QString StringTable::*title;
 };
 
 // In the order of MaterialsPropertiesProjectionType.
 const ProjectionOption projectionOptions[] = {
-    {"PlanarButton", 5041, &StringTable::planeNormalVector},
-    {"CylindricalButton", 5039, &StringTable::cylinderMajorAxis},
-    {"SphericalButton", 5040, &StringTable::sphereMajorAxis},
+    {"PlanarButton", Sid::Planar, &StringTable::planeNormalVector},
+    {"CylindricalButton", Sid::Cylindrical, &StringTable::cylinderMajorAxis},
+    {"SphericalButton", Sid::Spherical, &StringTable::sphereMajorAxis},
 };
 
 struct NormalOption {
     const char *name;
-    int captionId;
+    Sid captionId;
     bool editable;
     double x, y, z;
 };
 
 // In the order of MaterialsPropertiesNormalType.
 const NormalOption normalOptions[] = {
-    {"XAxisButton", 5109, false, 1, 0, 0},
-    {"YAxisButton", 5110, false, 0, 1, 0},
-    {"ZAxisButton", 5111, false, 0, 0, 1},
-    {"EntityNormalButton", 5113, false, 0, 0, 0},
-    {"SpecifyButton", 5112, true, 0, 0, 0},
+    {"XAxisButton", Sid::XAxis, false, 1, 0, 0},
+    {"YAxisButton", Sid::YAxis, false, 0, 1, 0},
+    {"ZAxisButton", Sid::ZAxis, false, 0, 0, 1},
+    {"EntityNormalButton", Sid::UseEntityNormal, false, 0, 0, 0},
+    {"SpecifyButton", Sid::Specify, true, 0, 0, 0},
 };
 
 template <class T>
-T *control(QWidget *parent, const char *name, int captionId = 0)
+T *control(QWidget *parent, const char *name, std::optional<Sid> captionId = std::nullopt)
 {
     T *c = Controls::named(new T(parent), QString::fromLatin1(name));
     if (captionId)
-        Controls::setTag(c, captionId);
+        Controls::setTag(c, *captionId);
     return c;
 }
 
-KavoFrame *group(QWidget *parent, const char *name, int captionId) { return control<KavoFrame>(parent, name, captionId); }
+KavoFrame *group(QWidget *parent, const char *name, Sid captionId) { return control<KavoFrame>(parent, name, captionId); }
 
 // Room for the caption in the frame's top edge.
 void frameLayout(KavoFrame *frame, QLayout *layout)
@@ -78,14 +79,13 @@ QLineEdit *numberBox(QWidget *parent, const QString &name)
     return box;
 }
 
-QLabel *rowLabel(QWidget *parent, const char *name, int id) { return control<QLabel>(parent, name, id); }
+QLabel *rowLabel(QWidget *parent, const char *name, Sid id) { return control<QLabel>(parent, name, id); }
 
 } // namespace
 
 MaterialMappingPage::MaterialMappingPage(QWidget *parent) : KavoFrame(parent)
 {
-    setObjectName(Controls::arrayName(QStringLiteral("TextureFrames"), 2));
-    Controls::setTag(this, 8008);
+    Controls::setTag(this, Sid::MaterialMapping);
     build();
     connectHandlers();
     // The boxes start from what the selected options imply.
@@ -103,7 +103,7 @@ void MaterialMappingPage::build()
     // Projection and normal, side by side; the projection takes what its
     // captions need, the normal group the rest.
     auto *top = new QHBoxLayout;
-    KavoFrame *projectionFrame = group(this, "IMTypeFrame", 8009);
+    KavoFrame *projectionFrame = group(this, "IMTypeFrame", Sid::ProjectionType);
     auto *projectionLayout = new QVBoxLayout;
     for (std::size_t i = 0; i < m_projection.size(); ++i) {
         m_projection[i] = control<QRadioButton>(projectionFrame, projectionOptions[i].name, projectionOptions[i].captionId);
@@ -113,7 +113,7 @@ void MaterialMappingPage::build()
     frameLayout(projectionFrame, projectionLayout);
     top->addWidget(projectionFrame);
 
-    m_normalFrame = group(this, "NormalVectorFrame", 5120);
+    m_normalFrame = group(this, "NormalVectorFrame", Sid::PlaneNormalVector);
     auto *normalLayout = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
         m_normal[i] = numberBox(m_normalFrame, Controls::arrayName(QStringLiteral("NormalVec"), i));
@@ -133,22 +133,22 @@ void MaterialMappingPage::build()
     page->addLayout(top);
 
     // Center, scale, rotation and skew.
-    KavoFrame *placement = group(this, "Frame4", 8010);
+    KavoFrame *placement = group(this, "Frame4", Sid::PositionScaleAndRotation);
     auto *grid = new QGridLayout;
-    grid->addWidget(rowLabel(placement, "ScaleLabel", 5020), 0, 0);
-    grid->addWidget(rowLabel(placement, "UAxisLabel", 5021), 1, 0);
+    grid->addWidget(rowLabel(placement, "ScaleLabel", Sid::Center), 0, 0);
+    grid->addWidget(rowLabel(placement, "UAxisLabel", Sid::Scale), 1, 0);
     for (int i = 0; i < 3; ++i) {
         m_center[i] = numberBox(placement, Controls::arrayName(QStringLiteral("CenterVec"), i));
         m_scale[i] = numberBox(placement, Controls::arrayName(QStringLiteral("ScaleVec"), i));
         grid->addWidget(m_center[i], 0, 1 + i);
         grid->addWidget(m_scale[i], 1, 1 + i);
     }
-    m_autoCenter = control<QCheckBox>(placement, "AutoCenter", 5024);
+    m_autoCenter = control<QCheckBox>(placement, "AutoCenter", Sid::Auto);
     grid->addWidget(m_autoCenter, 0, 4);
-    grid->addWidget(rowLabel(placement, "VAxisLabel", 5022), 2, 0);
+    grid->addWidget(rowLabel(placement, "VAxisLabel", Sid::Rotation), 2, 0);
     m_rotation = numberBox(placement, QStringLiteral("Rotation"));
     grid->addWidget(m_rotation, 2, 1);
-    auto *skewLabel = rowLabel(placement, "Label1", 5023);
+    auto *skewLabel = rowLabel(placement, "Label1", Sid::Skew);
     skewLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(skewLabel, 2, 2);
     m_skew = numberBox(placement, QStringLiteral("Skew"));
@@ -160,11 +160,11 @@ void MaterialMappingPage::build()
 
     // The scaling options, and the render option below them: the entity
     // variant shows "Render Options", the background variant "Fit".
-    KavoFrame *scaling = group(this, "Frame3", 8011);
+    KavoFrame *scaling = group(this, "Frame3", Sid::ScalingOptions);
     auto *scalingLayout = new QGridLayout;
-    m_tile = control<QCheckBox>(scaling, "TileButton", 5114);
-    m_maintainAR = control<QCheckBox>(scaling, "MaintainARButton", 5115);
-    m_fit = control<QCheckBox>(scaling, "FitButton", 5116);
+    m_tile = control<QCheckBox>(scaling, "TileButton", Sid::ScalingTile);
+    m_maintainAR = control<QCheckBox>(scaling, "MaintainARButton", Sid::MaintainAR);
+    m_fit = control<QCheckBox>(scaling, "FitButton", Sid::Fit);
     scalingLayout->addWidget(m_tile, 0, 0);
     scalingLayout->addWidget(m_maintainAR, 0, 1);
     scalingLayout->addWidget(m_fit, 1, 0);
@@ -176,7 +176,7 @@ void MaterialMappingPage::build()
     auto *renderOptions = Controls::named(new KavoFrame(this), QStringLiteral("RenderOptionsFrame"));
     renderOptions->setCaption(QStringLiteral("Render Options"));
     auto *renderLayout = new QHBoxLayout;
-    m_shadowOnly = control<QCheckBox>(renderOptions, "ShadowOnlyButton", 5127);
+    m_shadowOnly = control<QCheckBox>(renderOptions, "ShadowOnlyButton", Sid::HideSurface);
     renderLayout->addWidget(m_shadowOnly);
     renderLayout->addStretch();
     frameLayout(renderOptions, renderLayout);

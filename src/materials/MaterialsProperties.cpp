@@ -2,6 +2,7 @@
 
 #include "frame/Utilities.h"
 #include "frame/automation/ClassBuilder.h"
+#include "frame/dialogs/DialogBacked.h"
 #include "materials/ApplicationGlobal.h"
 #include "materials/MaterialLibrary.h"
 #include "materials/MaterialMappingPage.h"
@@ -54,17 +55,13 @@ const ClassInfo &MaterialsProperties::classInfo() const { return staticClassInfo
 
 namespace {
 
-MaterialsPropertiesDialog &dialog() { return MaterialsPropertiesDialog::instance(); }
+using Dialog = DialogBacked<MaterialsPropertiesDialog>;
 
 // The dialog's fields live in a form module: reaching them loads the form,
 // which empties textureName after an unload.
-MaterialsPropertiesDialog &loadedDialog()
-{
-    dialog().form();
-    return dialog();
-}
+MaterialsPropertiesDialog &loadedDialog() { return Dialog::loaded(); }
 
-MaterialMappingPage &page() { return dialog().form().mappingPage(); }
+MaterialMappingPage &page() { return Dialog::dialog().form().mappingPage(); }
 
 // Number boxes are written with two decimals and read with the fallback
 // for text that is not a number. Formatting comes first, so a value too
@@ -76,18 +73,14 @@ bool isChecked(const QCheckBox &box) { return box.checkState() != Qt::Unchecked;
 
 const QString Source = QStringLiteral("MaterialsProperties");
 
-[[noreturn]] void dialogUnavailable(const char *method)
-{
-    throw AutomationError(static_cast<int32_t>(0x80004001u), QStringLiteral("MaterialsProperties!") + QLatin1String(method),
-                          QStringLiteral("The material assignment dialog is not available in this build."));
-}
+constexpr DialogNotBuilt notBuilt{"MaterialsProperties", "material assignment"};
 
 } // namespace
 
 MaterialsProperties::MaterialsProperties()
 {
     ApplicationGlobal::initialise();
-    dialog().load();
+    Dialog::created();
 }
 
 MaterialsProperties::~MaterialsProperties() = default;
@@ -144,19 +137,19 @@ std::shared_ptr<SortedStringList> MaterialsProperties::getLibraryMaterials()
     return list;
 }
 
-MaterialsPropertiesDialogResults MaterialsProperties::ShowBG(const QString &) { dialogUnavailable("ShowBG"); }
-MaterialsPropertiesDialogResults MaterialsProperties::Show(const QString &, const QString &) { dialogUnavailable("Show"); }
-MaterialsPropertiesDialogResults MaterialsProperties::ShowLibrary(const QString &) { dialogUnavailable("ShowLibrary"); }
-MaterialsPropertiesDialogResults MaterialsProperties::ShowBGLight(const QString &) { dialogUnavailable("ShowBGLight"); }
+MaterialsPropertiesDialogResults MaterialsProperties::ShowBG(const QString &) { notBuilt.raise("ShowBG"); }
+MaterialsPropertiesDialogResults MaterialsProperties::Show(const QString &, const QString &) { notBuilt.raise("Show"); }
+MaterialsPropertiesDialogResults MaterialsProperties::ShowLibrary(const QString &) { notBuilt.raise("ShowLibrary"); }
+MaterialsPropertiesDialogResults MaterialsProperties::ShowBGLight(const QString &) { notBuilt.raise("ShowBGLight"); }
 MaterialsPropertiesDialogResults MaterialsProperties::ShowLight(const QString &, const QString &)
 {
-    dialogUnavailable("ShowLight");
+    notBuilt.raise("ShowLight");
 }
 MaterialsPropertiesDialogResults MaterialsProperties::ShowLibraryLight(const QString &)
 {
-    dialogUnavailable("ShowLibraryLight");
+    notBuilt.raise("ShowLibraryLight");
 }
 
-void MaterialsProperties::DoUnload() { dialog().unload(); }
+void MaterialsProperties::DoUnload() { Dialog::unload(); }
 
 } // namespace vantorel

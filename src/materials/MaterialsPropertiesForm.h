@@ -5,30 +5,30 @@
 
 #include "frame/dialogs/DialogForm.h"
 
-class QTabBar;
+#include <QLatin1StringView>
 
 namespace vantorel {
 
 class KavoFrame;
 class MaterialMappingPage;
 class MaterialsPropertiesDialog;
+class PagedFrames;
 
 class MaterialsPropertiesForm : public DialogForm {
     Q_OBJECT
 public:
+    static constexpr QLatin1StringView FormName{"MaterialsPropertiesDialog"};
+
     explicit MaterialsPropertiesForm(MaterialsPropertiesDialog &dialog);
 
     void onLoad() override;
 
     MaterialMappingPage &mappingPage() const { return *m_mapping; }
-    QTabBar &tabs() const { return *m_tabs; }
+    PagedFrames &pages() const { return *m_pages; }
 
 private:
-    // Shows the page whose caption is the selected tab's, hides the other.
-    void showSelectedPage();
-
     MaterialsPropertiesDialog &m_dialog;
-    QTabBar *m_tabs;
+    PagedFrames *m_pages;
     KavoFrame *m_library;
     MaterialMappingPage *m_mapping;
 };

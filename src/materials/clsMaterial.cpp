@@ -69,9 +69,9 @@ auto &element(Array &values, int32_t idx)
 bool userAgreesToOverwrite(const QString &name)
 {
     QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, getString(9007, QStringLiteral("Save Material")),
-                    getString(5123, QStringLiteral("File '")) + name
-                        + getString(5124, QStringLiteral("' Exists, Do you want to overwrite it?")),
+    QMessageBox box(QMessageBox::NoIcon, getString(Sid::SaveMaterialTitle, QStringLiteral("Save Material")),
+                    getString(Sid::FileExistsBefore, QStringLiteral("File '")) + name
+                        + getString(Sid::FileExistsAfter, QStringLiteral("' Exists, Do you want to overwrite it?")),
                     QMessageBox::Yes | QMessageBox::No, owner);
     box.setObjectName(QStringLiteral("SaveMaterialOverwrite"));
     return box.exec() == QMessageBox::Yes;

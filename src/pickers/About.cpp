@@ -2,7 +2,7 @@
 
 namespace vantorel {
 
-About::About() : DialogHostOf(QStringLiteral("About"), Position::AlwaysCentred) {}
+About::About() : DialogHostOf(Position::AlwaysCentred) {}
 
 void About::ShowNormal(QWidget *owner) { show(owner, false); }
 

@@ -60,7 +60,7 @@ QLabel *label(QWidget *form, const QString &name)
 } // namespace
 
 AboutForm::AboutForm(About &dialog)
-    : DialogForm(QStringLiteral("About")), m_dialog(dialog), m_title(label(this, QStringLiteral("lblTitle"))),
+    : DialogForm(FormName), m_dialog(dialog), m_title(label(this, QStringLiteral("lblTitle"))),
       m_version(label(this, QStringLiteral("lblVersion")))
 {
     auto *picture = label(this, QStringLiteral("Picture1"));
@@ -71,7 +71,7 @@ AboutForm::AboutForm(About &dialog)
     QLabel *disclaimer = label(this, QStringLiteral("lblDisclaimer"));
     disclaimer->setWordWrap(true);
     auto *ok = Controls::named(new QPushButton(this), QStringLiteral("cmdOK"));
-    Controls::setTag(ok, 101);
+    Controls::setTag(ok, Sid::OK);
     ok->setDefault(true);
     setCancelButton(ok);
     connect(ok, &QPushButton::clicked, this, [this] { m_dialog.unload(); });

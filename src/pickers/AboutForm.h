@@ -4,6 +4,8 @@
 
 #include "frame/dialogs/DialogForm.h"
 
+#include <QLatin1StringView>
+
 class QLabel;
 
 namespace vantorel {
@@ -13,6 +15,8 @@ class About;
 class AboutForm : public DialogForm {
     Q_OBJECT
 public:
+    static constexpr QLatin1StringView FormName{"About"};
+
     explicit AboutForm(About &dialog);
 
     void onLoad() override;

@@ -2,7 +2,7 @@
 
 namespace vantorel {
 
-ColorDialog::ColorDialog() : DialogHostOf(QStringLiteral("ColorDialog")) {}
+ColorDialog::ColorDialog() = default;
 
 int32_t ColorDialog::ShowForm(const QString &help_file_name, QWidget *owner)
 {

@@ -25,18 +25,15 @@ const QString SwatchName = QStringLiteral("ColorBtn");
 const char *const IndexProperty = "swatchIndex";
 
 // Layout in twips, relative to the client area or to the group.
-struct Rect {
-    double left, top, width, height;
-};
 constexpr double ClientWidth = 7815, ClientHeight = 6090;
-constexpr Rect StandardGroup{300, 405, 7215, 615};
-constexpr Rect GrayGroup{300, 1065, 4155, 630};
-constexpr Rect PaletteGroup{300, 1785, 7185, 3030};
-constexpr Rect IndexLabel{1695, 5160, 1155, 240};
-constexpr Rect Preview{2925, 5085, 1095, 330};
-constexpr Rect Number{4140, 5085, 480, 330};
-constexpr Rect HelpButton{195, 5550, 1125, 345};
-constexpr Rect DoneButton{6480, 5550, 1125, 345};
+constexpr TwipsRect StandardGroup{300, 405, 7215, 615};
+constexpr TwipsRect GrayGroup{300, 1065, 4155, 630};
+constexpr TwipsRect PaletteGroup{300, 1785, 7185, 3030};
+constexpr TwipsRect IndexLabel{1695, 5160, 1155, 240};
+constexpr TwipsRect Preview{2925, 5085, 1095, 330};
+constexpr TwipsRect Number{4140, 5085, 480, 330};
+constexpr TwipsRect HelpButton{195, 5550, 1125, 345};
+constexpr TwipsRect DoneButton{6480, 5550, 1125, 345};
 
 // Standard colors 1 to 9 in one row.
 constexpr std::array<double, 9> StandardLefts{120, 905, 1690, 2475, 3260, 4045, 4830, 5615, 6405};
@@ -62,40 +59,40 @@ constexpr int paletteIndex(int column, int row)
 static_assert(paletteIndex(0, 0) == 19 && paletteIndex(23, 0) == 249);
 static_assert(paletteIndex(0, 5) == 10 && paletteIndex(23, 5) == 240 && paletteIndex(23, 9) == 248);
 
-KavoFrame *group(QWidget *form, const QString &name, int id, const Rect &at)
+KavoFrame *group(QWidget *form, const QString &name, Sid id, const TwipsRect &at)
 {
     auto *frame = Controls::named(new KavoFrame(form), name);
     Controls::setTag(frame, id);
-    Twips::setGeometry(frame, at.left, at.top, at.width, at.height);
+    Twips::place(frame, at);
     return frame;
 }
 
 template <class T>
-T *control(QWidget *form, const QString &name, const Rect &at)
+T *control(QWidget *form, const QString &name, const TwipsRect &at)
 {
     auto *made = Controls::named(new T(form), name);
-    Twips::setGeometry(made, at.left, at.top, at.width, at.height);
+    Twips::place(made, at);
     return made;
 }
 
 } // namespace
 
-ColorDialogForm::ColorDialogForm(ColorDialog &dialog) : DialogForm(QStringLiteral("ColorDialog")), m_dialog(dialog)
+ColorDialogForm::ColorDialogForm(ColorDialog &dialog) : DialogForm(FormName), m_dialog(dialog)
 {
-    Controls::setTag(this, 2001); // "Select Color"
+    Controls::setTag(this, Sid::SelectColor);
     setFixedSize(Twips::sizeToPixels(ClientWidth, ClientHeight));
     buildSwatches();
 
     auto *label = control<QLabel>(this, QStringLiteral("Label1"), IndexLabel);
-    Controls::setTag(label, 2005); // "Color and Index"
+    Controls::setTag(label, Sid::ColorAndIndex);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_preview = control<ColorButton>(this, QStringLiteral("ColorPreview"), Preview);
     m_preview->setDefault(true);
     m_number = control<QLineEdit>(this, QStringLiteral("NumberPreview"), Number);
     auto *help = control<QPushButton>(this, QStringLiteral("HelpButton"), HelpButton);
-    Controls::setTag(help, 103);
+    Controls::setTag(help, Sid::Help);
     auto *done = control<QPushButton>(this, QStringLiteral("CancelButton"), DoneButton);
-    Controls::setTag(done, 105);
+    Controls::setTag(done, Sid::Done);
     setCancelButton(done);
 
     connect(m_preview, &QPushButton::clicked, this, &ColorDialogForm::chooseTypedIndex);
@@ -106,16 +103,16 @@ ColorDialogForm::ColorDialogForm(ColorDialog &dialog) : DialogForm(QStringLitera
 
 void ColorDialogForm::buildSwatches()
 {
-    KavoFrame *standard = group(this, QStringLiteral("Frame1"), 2002, StandardGroup);
+    KavoFrame *standard = group(this, QStringLiteral("Frame1"), Sid::StandardColors, StandardGroup);
     for (int i = 0; i < static_cast<int>(StandardLefts.size()); ++i)
         swatch(standard, FirstIndex + i, StandardLefts[static_cast<std::size_t>(i)], StandardTop, StandardWidth,
                StandardHeight);
 
-    KavoFrame *grays = group(this, QStringLiteral("Frame2"), 2003, GrayGroup);
+    KavoFrame *grays = group(this, QStringLiteral("Frame2"), Sid::GrayShades, GrayGroup);
     for (int k = 0; k < GrayCount; ++k)
         swatch(grays, FirstGray + k, GrayFirstLeft + GrayStep * k, GrayTop, GrayWidth, GrayHeight);
 
-    KavoFrame *palette = group(this, QStringLiteral("Frame3"), 2004, PaletteGroup);
+    KavoFrame *palette = group(this, QStringLiteral("Frame3"), Sid::FullColorPalette, PaletteGroup);
     for (int column = 0; column < static_cast<int>(PaletteColumnLefts.size()); ++column)
         for (int row = 0; row < static_cast<int>(PaletteRowTops.size()); ++row)
             swatch(palette, paletteIndex(column, row), PaletteColumnLefts[static_cast<std::size_t>(column)],
@@ -125,7 +122,7 @@ void ColorDialogForm::buildSwatches()
 ColorButton *ColorDialogForm::swatch(QWidget *group, int index, double left, double top, double width, double height)
 {
     auto *button = Controls::named(new ColorButton(group), Controls::arrayName(SwatchName, index));
-    Twips::setGeometry(button, left, top, width, height);
+    Twips::place(button, {left, top, width, height});
     // Until the host sets the table, swatch i shows the gray RGB(i, i, i).
     button->setBackColor(ColorValue::rgb(index, index, index));
     button->setProperty(IndexProperty, index);

@@ -4,6 +4,8 @@
 
 #include "frame/dialogs/DialogForm.h"
 
+#include <QLatin1StringView>
+
 #include <cstdint>
 
 class QLineEdit;
@@ -16,6 +18,7 @@ class ColorDialog;
 class ColorDialogForm : public DialogForm {
     Q_OBJECT
 public:
+    static constexpr QLatin1StringView FormName{"ColorDialog"};
     static constexpr int FirstIndex = 1;
     static constexpr int LastIndex = 255;
 

@@ -2,7 +2,7 @@
 
 namespace vantorel {
 
-LayerDialog::LayerDialog() : DialogHostOf(QStringLiteral("LayerDialog")) {}
+LayerDialog::LayerDialog() = default;
 
 bool LayerDialog::ShowForm(const QString &help_file_name, QWidget *owner)
 {

@@ -15,26 +15,26 @@ namespace vantorel {
 namespace {
 
 // Twips, within the client area.
-constexpr double ListLeft = 120, ListTop = 120, ListWidth = 5895, ListHeight = 4815;
+constexpr TwipsRect List{120, 120, 5895, 4815};
 constexpr double ButtonTop = 5160, ButtonWidth = 1215, ButtonHeight = 375;
 constexpr double HelpLeft = 120, CancelLeft = 4800;
-constexpr double ClientWidth = ListLeft + ListWidth + 120, ClientHeight = ButtonTop + ButtonHeight + 120;
+constexpr double ClientWidth = List.right() + 120, ClientHeight = ButtonTop + ButtonHeight + 120;
 constexpr double ColumnMargin = 50;
 
-QPushButton *button(QWidget *form, const QString &name, int id, double left)
+QPushButton *button(QWidget *form, const QString &name, Sid id, double left)
 {
     auto *made = Controls::named(new QPushButton(form), name);
     Controls::setTag(made, id);
-    Twips::setGeometry(made, left, ButtonTop, ButtonWidth, ButtonHeight);
+    Twips::place(made, {left, ButtonTop, ButtonWidth, ButtonHeight});
     return made;
 }
 
 } // namespace
 
 LayerDialogForm::LayerDialogForm(LayerDialog &dialog)
-    : DialogForm(QStringLiteral("LayerDialog")), m_dialog(dialog), m_list(new QTreeWidget(this))
+    : DialogForm(FormName), m_dialog(dialog), m_list(new QTreeWidget(this))
 {
-    Controls::setTag(this, 3001); // "Select Layer"
+    Controls::setTag(this, Sid::SelectLayer);
     setFixedSize(Twips::sizeToPixels(ClientWidth, ClientHeight));
 
     m_list->setObjectName(QStringLiteral("LayerList"));
@@ -45,10 +45,10 @@ LayerDialogForm::LayerDialogForm(LayerDialog &dialog)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setSectionsMovable(false);
     m_list->header()->setStretchLastSection(false);
-    Twips::setGeometry(m_list, ListLeft, ListTop, ListWidth, ListHeight);
+    Twips::place(m_list, List);
 
-    QPushButton *help = button(this, QStringLiteral("HelpButton"), 103, HelpLeft);
-    QPushButton *done = button(this, QStringLiteral("CancelButton"), 105, CancelLeft);
+    QPushButton *help = button(this, QStringLiteral("HelpButton"), Sid::Help, HelpLeft);
+    QPushButton *done = button(this, QStringLiteral("CancelButton"), Sid::Done, CancelLeft);
     setCancelButton(done);
 
     // A click on a row chooses it; Enter on the selected row does too, so the
@@ -70,7 +70,7 @@ LayerDialogForm::LayerDialogForm(LayerDialog &dialog)
 void LayerDialogForm::onLoad()
 {
     m_list->setHeaderLabels({strings().layerName, strings().materialPreset});
-    const int columnWidth = Twips::toPixelsX(ListWidth / 2 - ColumnMargin);
+    const int columnWidth = Twips::toPixelsX(List.width / 2 - ColumnMargin);
     m_list->setColumnWidth(0, columnWidth);
     m_list->setColumnWidth(1, columnWidth);
 }

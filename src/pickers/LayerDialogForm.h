@@ -4,6 +4,8 @@
 
 #include "frame/dialogs/DialogForm.h"
 
+#include <QLatin1StringView>
+
 class QTreeWidget;
 
 namespace vantorel {
@@ -13,6 +15,8 @@ class LayerDialog;
 class LayerDialogForm : public DialogForm {
     Q_OBJECT
 public:
+    static constexpr QLatin1StringView FormName{"LayerDialog"};
+
     explicit LayerDialogForm(LayerDialog &dialog);
 
     void onLoad() override;

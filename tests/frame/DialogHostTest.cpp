@@ -20,7 +20,6 @@ class ProbeForm;
 
 class ProbeDialog : public DialogHostOf<ProbeDialog, ProbeForm> {
 public:
-    ProbeDialog() : DialogHostOf(QStringLiteral("ProbeDialog")) {}
     QString ShowForm(const QString &helpFile, QWidget *owner)
     {
         runModal(helpFile, owner);
@@ -32,16 +31,18 @@ public:
 
 class ProbeForm : public DialogForm {
 public:
-    explicit ProbeForm(ProbeDialog &dialog) : DialogForm(QStringLiteral("ProbeDialog")), m_dialog(dialog)
+    static constexpr QLatin1StringView FormName{"ProbeDialog"};
+
+    explicit ProbeForm(ProbeDialog &dialog) : DialogForm(FormName), m_dialog(dialog)
     {
         setFixedSize(Twips::sizeToPixels(3000, 1500));
         auto *value = Controls::named(new QLineEdit(this), QStringLiteral("ValueBox"));
         value->setText(QStringLiteral("default"));
         auto *ok = Controls::named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKButton"));
         auto *cancel = Controls::named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("CancelButton"));
-        Twips::setGeometry(value, 120, 120, 2000, 300);
-        Twips::setGeometry(ok, 120, 600, 1000, 375);
-        Twips::setGeometry(cancel, 1200, 600, 1000, 375);
+        Twips::place(value, {120, 120, 2000, 300});
+        Twips::place(ok, {120, 600, 1000, 375});
+        Twips::place(cancel, {1200, 600, 1000, 375});
         setCancelButton(cancel);
         connect(ok, &QPushButton::clicked, this, [this, value] {
             m_dialog.result = value->text();

@@ -3,6 +3,8 @@
 // control carries for translateForm is its dynamic property "tag".
 #pragma once
 
+#include "frame/strings/Sid.h"
+
 #include <vantorel/Object.h>
 
 #include <QString>
@@ -26,6 +28,7 @@ T *named(T *control, const QString &name)
 
 // The string id (or other tag text) a control carries.
 inline void setTag(QObject *control, const QVariant &tag) { control->setProperty("tag", tag); }
+inline void setTag(QObject *control, Sid id) { setTag(control, static_cast<int>(id)); }
 inline QVariant tag(const QObject *control) { return control->property("tag"); }
 
 // The control called name on form. A form asking for a control it does not

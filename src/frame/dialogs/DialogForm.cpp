@@ -1,5 +1,7 @@
 #include "frame/dialogs/DialogForm.h"
 
+#include "frame/strings/Strings.h"
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 
@@ -12,6 +14,12 @@ DialogForm::DialogForm(const QString &formName)
 }
 
 DialogForm::~DialogForm() = default;
+
+void DialogForm::translate()
+{
+    translateForm(this);
+    Q_EMIT translated();
+}
 
 void DialogForm::setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
 

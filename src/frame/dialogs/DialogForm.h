@@ -17,6 +17,9 @@ public:
     explicit DialogForm(const QString &formName);
     ~DialogForm() override;
 
+    // Translates the form (translateForm) and tells its parts (translated());
+    // the dialog host runs it once per load, just before onLoad().
+    void translate();
     // Runs once per load, after the form has been translated: the place for
     // texts built from strings, list filling and defaults.
     virtual void onLoad() {}
@@ -33,6 +36,9 @@ public:
     bool hasBeenShown() const { return m_shown; }
 
 Q_SIGNALS:
+    // The form has just been translated; parts that copy texts between
+    // controls (the tabs of PagedFrames) take them now.
+    void translated();
     // The window lost activation; the remembered position is taken then.
     void deactivated();
     // The title-bar close was accepted.

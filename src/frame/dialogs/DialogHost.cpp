@@ -1,7 +1,6 @@
 #include "frame/dialogs/DialogHost.h"
 
 #include "frame/Application.h"
-#include "frame/strings/Strings.h"
 
 #include <QTimer>
 #include <QWindow>
@@ -24,7 +23,7 @@ void DialogHost::load()
         return;
     Application::ensure(m_formName);
     std::unique_ptr<DialogForm> form = createForm();
-    translateForm(form.get());
+    form->translate();
     form->onLoad();
     m_form = form.release();
     QObject::connect(m_form, &DialogForm::deactivated, m_form, [this] { rememberPosition(); });

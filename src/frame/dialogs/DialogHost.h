@@ -30,18 +30,24 @@
 // Handlers run inside the modal event loop and must not throw: Qt cannot
 // carry an exception out of its event loop.
 //
-// A dialog declares itself as
+// Adding a dialog X: X.h/.cpp hold the dialog object, XForm.h/.cpp the form.
 //
 //     class LayerDialog : public DialogHostOf<LayerDialog, LayerDialogForm> {
 //     public:
-//         LayerDialog() : DialogHostOf(QStringLiteral("LayerDialog")) {}
 //         bool ShowForm(const QString &helpFile, QWidget *owner)
 //         { runModal(helpFile, owner); return result; }
 //         bool result = false; // survives unloading
 //     };
+//     class LayerDialogForm : public DialogForm {  // Q_OBJECT
+//         static constexpr QLatin1StringView FormName{"LayerDialog"}; // the one spelling
+//         explicit LayerDialogForm(LayerDialog &dialog); // : DialogForm(FormName)
+//     };
 //
-// and its form takes the dialog object in its constructor
-// (LayerDialogForm(LayerDialog &dialog)) so that handlers can set its fields.
+// The form keeps typed pointers to its controls and names them for tests
+// (Controls::named), tags them with Sid names, and places them with
+// Twips::place where their places are fixed in twips (Qt layouts where they
+// are left open). Pages behind a tab strip: PagedFrames.h. The public object
+// reaches its dialog through DialogBacked.h.
 #pragma once
 
 #include "frame/dialogs/DialogForm.h"
@@ -71,8 +77,6 @@ public:
     // Stores the position and destroys the form; nothing when unloaded.
     // While the form runs, it hides the form and unloads when the run ends.
     void unload();
-    // Whether the form is in a modal run.
-    bool isRunning() const { return m_running; }
 
     // The position the dialog reopens at; (0, 0) until first stored.
     DialogPosition rememberedPosition() const { return m_position; }
@@ -103,11 +107,12 @@ private:
     bool m_unloadAfterRun = false;
 };
 
-// The typed face of a dialog: its one instance per thread and its form.
+// The typed face of a dialog: its one instance per thread and its form. The
+// form spells the dialog's name once, as Form::FormName.
 template <class Derived, class Form>
 class DialogHostOf : public DialogHost {
 public:
-    using DialogHost::DialogHost;
+    explicit DialogHostOf(Position position = Position::Remembered) : DialogHost(Form::FormName, position) {}
 
     // The dialog object of the calling thread.
     static Derived &instance()

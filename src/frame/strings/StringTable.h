@@ -84,10 +84,15 @@ struct StringTable {
 
 // One row of the ID table: an ID, its English default and, for the rows the
 // code reads by name, the member of StringTable that loadStringTable fills.
+// The build makes the enum Sid from the rows (frame/strings/Sid.h): each ID's
+// name is its English text run together (3001 "Select Layer" is
+// Sid::SelectLayer), or the row's own name where the text would make a name
+// that is long, misleading or taken by another row; the build says which.
 struct StringRow {
     int id;
     const char *english;
     QString StringTable::*variable;
+    const char *name = nullptr;
 };
 
 // Every row, ordered by ID. IDs 20 and 21 (the dialog font's face and point

@@ -6,7 +6,9 @@
 // How a form uses it:
 //  - Build the controls with their English texts or with none at all, and
 //    put each control's string ID in its dynamic property "tag"
-//    (Controls::setTag); the form's own tag is its caption's ID.
+//    (Controls::setTag(button, Sid::Cancel)); the form's own tag is its
+//    caption's ID. IDs are spelled by name (enum Sid, made by the build from
+//    the table), never as bare numbers.
 //  - A label's tag must be a whole number. Buttons, group boxes and the
 //    other controls use the leading number of the tag ("6001Help" is 6001),
 //    and a tool tip that starts with a number is the ID of the tool tip.
@@ -23,6 +25,7 @@
 //    strings() (list entries, message boxes, captions set at run time).
 #pragma once
 
+#include "frame/strings/Sid.h"
 #include "frame/strings/StringTable.h"
 
 #include <QString>
@@ -35,10 +38,15 @@ namespace vantorel {
 // there is no translation, id is below 1 or maxLength is below 1. Opens the
 // translation on first use.
 QString getString(int id, const QString &fallback, int maxLength = 256);
+inline QString getString(Sid id, const QString &fallback, int maxLength = 256)
+{
+    return getString(static_cast<int>(id), fallback, maxLength);
+}
 
 // The text of id: its translation, or its English default from the table;
 // "" for an ID the component does not have.
 QString uiString(int id);
+inline QString uiString(Sid id) { return uiString(static_cast<int>(id)); }
 
 // The thread's 64 named texts, loaded on first use.
 const StringTable &strings();

@@ -8,10 +8,15 @@
 //                                           does not have, a finished but
 //                                           empty text, or a time-zone
 //                                           prefix that is not three long
+//   vantorel_strings_tool ids OUT.h         writes the enum Sid that names
+//                                           every ID (see StringTable.h); it
+//                                           fails on a name two rows share
+//                                           or one that is too long to read
 #include "frame/strings/StringTable.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -128,6 +133,70 @@ int checkTranslation(const QString &path)
     return errors == 0 ? 0 : 1;
 }
 
+// Longer names must be given in the row: a run-together sentence is no name.
+constexpr qsizetype LongestDerivedName = 32;
+
+// The English text run together: every run of letters and digits is a word,
+// each word starts with a capital ("Month / Day" is MonthDay).
+QString derivedName(const char *english)
+{
+    QString name;
+    bool wordStart = true;
+    for (const QChar c : QString::fromUtf8(english)) {
+        if (c.isLetterOrNumber() && c.unicode() < 128) {
+            name += wordStart ? c.toUpper() : c;
+            wordStart = false;
+        } else if (c != QLatin1Char('\'')) {
+            wordStart = true;
+        }
+    }
+    return name;
+}
+
+int writeIds(const QString &path)
+{
+    QString text;
+    QTextStream out(&text);
+    out << "// Written by vantorel_strings_tool from the string table (StringTable.cpp);\n"
+           "// change the table, not this file.\n"
+           "#pragma once\n\n"
+           "namespace vantorel {\n\n"
+           "// The component's string IDs by name, for tags and getString.\n"
+           "enum class Sid : int {\n";
+    QHash<QString, int> taken;
+    int errors = 0;
+    for (const StringRow &row : stringRows()) {
+        const QString name = row.name ? QString::fromLatin1(row.name) : derivedName(row.english);
+        if (name.isEmpty() || name.at(0).isDigit() || (!row.name && name.size() > LongestDerivedName)) {
+            std::fprintf(stderr, "string ID %d: \"%s\" makes no readable name; give the row a name\n", row.id,
+                         row.english);
+            ++errors;
+        } else if (taken.contains(name)) {
+            std::fprintf(stderr, "string IDs %d and %d are both called %s; give one of the rows a name\n",
+                         taken.value(name), row.id, qPrintable(name));
+            ++errors;
+        }
+        taken.insert(name, row.id);
+        out << "    " << name << " = " << row.id << ",\n";
+    }
+    out << "};\n\n} // namespace vantorel\n";
+    out.flush();
+    if (errors)
+        return 1;
+    // An unchanged file keeps its time, so nothing that includes it rebuilds.
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == text.toUtf8())
+        return 0;
+    old.close();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    file.write(text.toUtf8());
+    return file.commit() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -138,6 +207,8 @@ int main(int argc, char **argv)
         return writeTemplate(args.at(2));
     if (args.size() == 3 && args.at(1) == QLatin1String("check"))
         return checkTranslation(args.at(2));
-    std::fprintf(stderr, "usage: %s template OUT.ts | check IN.ts\n", argv[0]);
+    if (args.size() == 3 && args.at(1) == QLatin1String("ids"))
+        return writeIds(args.at(2));
+    std::fprintf(stderr, "usage: %s template OUT.ts | check IN.ts | ids OUT.h\n", argv[0]);
     return 2;
 }

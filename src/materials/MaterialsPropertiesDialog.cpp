@@ -1,0 +1,10 @@
+#include "materials/MaterialsPropertiesDialog.h"
+
+#include "materials/MaterialsPropertiesForm.h"
+
+namespace vantorel {
+
+MaterialsPropertiesDialog::MaterialsPropertiesDialog() = default;
+MaterialsPropertiesDialog::~MaterialsPropertiesDialog() = default;
+
+} // namespace vantorel
