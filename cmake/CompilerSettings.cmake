@@ -1,6 +1,10 @@
 # The language level, warnings, visibility and sanitizer options of every
 # target, shared by the whole project and the engine when it builds alone.
 option(VANTOREL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# Warnings stop our own builds (scripts/test turns this on) but never a
+# user's or a packager's: another compiler or another -O level may warn
+# where ours does not, and that must not break their build.
+option(VANTOREL_WERROR "Treat compiler warnings as errors" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -14,7 +18,10 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
     set(CMAKE_BUILD_TYPE RelWithDebInfo)
 endif()
 
-add_compile_options(-Wall -Wextra -Werror)
+add_compile_options(-Wall -Wextra)
+if(VANTOREL_WERROR)
+    add_compile_options(-Werror)
+endif()
 if(VANTOREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

@@ -191,22 +191,24 @@ QString classicNumberText(double value)
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
+    // Built by appending only: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // about prepending to a std::string temporary.
     std::string out;
     if (exponent < -4 || exponent >= 15) {
-        out = digits.substr(0, 1);
+        out.append(digits, 0, 1);
         if (digits.size() > 1)
-            out += "." + digits.substr(1);
+            out.append(1, '.').append(digits, 1);
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out += exp;
+        out.append(exp);
     } else if (exponent < 0) {
-        out = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        out.append(1, '.').append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     } else {
         const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= whole) {
-            out = digits + std::string(whole - digits.size(), '0');
+            out.append(digits).append(whole - digits.size(), '0');
         } else {
-            out = digits.substr(0, whole) + "." + digits.substr(whole);
+            out.append(digits, 0, whole).append(1, '.').append(digits, whole);
         }
     }
     return sign + QString::fromLatin1(out.c_str());

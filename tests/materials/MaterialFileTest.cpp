@@ -13,7 +13,7 @@ using namespace vantorel;
 
 namespace {
 
-class MaterialFile : public LibraryTest {};
+class MaterialFileTest : public LibraryTest {};
 
 QByteArray crlf(const QStringList &lines) { return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
 
@@ -26,7 +26,7 @@ std::shared_ptr<clsMaterial> loaded(const QString &name)
 
 } // namespace
 
-TEST_F(MaterialFile, NewRecordSavesAsTheDocumentedFile)
+TEST_F(MaterialFileTest, NewRecordSavesAsTheDocumentedFile)
 {
     clsMaterial m;
     m.settexturepreset(QStringLiteral("Sample"));
@@ -40,7 +40,7 @@ TEST_F(MaterialFile, NewRecordSavesAsTheDocumentedFile)
                     " 25", " 70", " 0", " 25", " 75", " 0"}));
 }
 
-TEST_F(MaterialFile, SavedValuesReadBackToFifteenDigits)
+TEST_F(MaterialFileTest, SavedValuesReadBackToFifteenDigits)
 {
     clsMaterial m;
     m.settexturepreset(QStringLiteral("Woods\\Round.tex"));
@@ -103,7 +103,7 @@ TEST_F(MaterialFile, SavedValuesReadBackToFifteenDigits)
     EXPECT_EQ(r->texturepreset(), QStringLiteral("Woods\\Round.tex"));
 }
 
-TEST_F(MaterialFile, SaveAddsTheExtensionUnlessItIsThereExactly)
+TEST_F(MaterialFileTest, SaveAddsTheExtensionUnlessItIsThereExactly)
 {
     const struct {
         const char *name, *saved, *file;
@@ -124,7 +124,7 @@ TEST_F(MaterialFile, SaveAddsTheExtensionUnlessItIsThereExactly)
     }
 }
 
-TEST_F(MaterialFile, SaveWithoutPromptReplacesAnExistingFile)
+TEST_F(MaterialFileTest, SaveWithoutPromptReplacesAnExistingFile)
 {
     writeFile(QStringLiteral("Old.tex"), "old contents");
     clsMaterial m;
@@ -133,7 +133,7 @@ TEST_F(MaterialFile, SaveWithoutPromptReplacesAnExistingFile)
     EXPECT_TRUE(readFile(QStringLiteral("Old.tex")).startsWith("200501\r\nSolid Color\r\n"));
 }
 
-TEST_F(MaterialFile, OverwriteIsAskedBeforeReplacingAFile)
+TEST_F(MaterialFileTest, OverwriteIsAskedBeforeReplacingAFile)
 {
     writeFile(QStringLiteral("Ask.tex"), "old");
     clsMaterial m;
@@ -165,7 +165,7 @@ TEST_F(MaterialFile, OverwriteIsAskedBeforeReplacingAFile)
     EXPECT_TRUE(QFileInfo::exists(pathOf(QStringLiteral("Fresh.tex"))));
 }
 
-TEST_F(MaterialFile, ImageFileNamesKeepTheirCommas)
+TEST_F(MaterialFileTest, ImageFileNamesKeepTheirCommas)
 {
     clsMaterial m;
     m.settexturepreset(QStringLiteral("Brick.tex"));
@@ -186,7 +186,7 @@ TEST_F(MaterialFile, ImageFileNamesKeepTheirCommas)
     EXPECT_EQ(marble->imagefilename(), QString());
 }
 
-TEST_F(MaterialFile, OlderLayoutHasNoVersionAndTwoUnusedLines)
+TEST_F(MaterialFileTest, OlderLayoutHasNoVersionAndTwoUnusedLines)
 {
     writeFile(QStringLiteral("Old.tex"), crlf({"Wood", "1, 2, 3", "4, 5, 6", "99", "99", "7", ".5", "2", "3",
                                                "0, 1, 0, 0", ".25, 0, 1, 0", ".5, 0, 0, 1", ".75, 1, 1, 1",
@@ -211,7 +211,7 @@ TEST_F(MaterialFile, OlderLayoutHasNoVersionAndTwoUnusedLines)
     EXPECT_EQ(m->Transparency(), 60 * 0.01);
 }
 
-TEST_F(MaterialFile, MissingFileLeavesEmptyValues)
+TEST_F(MaterialFileTest, MissingFileLeavesEmptyValues)
 {
     auto m = std::make_shared<clsMaterial>();
     m->setimagefilename(QStringLiteral("kept.bmp"));
@@ -230,7 +230,7 @@ TEST_F(MaterialFile, MissingFileLeavesEmptyValues)
     }
 }
 
-TEST_F(MaterialFile, ShortFileRepeatsItsLastLine)
+TEST_F(MaterialFileTest, ShortFileRepeatsItsLastLine)
 {
     writeFile(QStringLiteral("Short.tex"), crlf({"200501", "Checker", "1, 2, 3", "4, 5, 6", " 8"}));
     const auto m = loaded(QStringLiteral("Short.tex"));
@@ -245,7 +245,7 @@ TEST_F(MaterialFile, ShortFileRepeatsItsLastLine)
     EXPECT_EQ(m->PhongExp(), 8);
 }
 
-TEST_F(MaterialFile, ColorPartsAreLimitedOnBothSides)
+TEST_F(MaterialFileTest, ColorPartsAreLimitedOnBothSides)
 {
     clsMaterial m;
     m.settexturepreset(QStringLiteral("Colors.tex"));
@@ -271,7 +271,7 @@ TEST_F(MaterialFile, ColorPartsAreLimitedOnBothSides)
     EXPECT_EQ(r->CMapColor(2), 0x00FF00);
 }
 
-TEST_F(MaterialFile, ReaderIsTolerantOfLineEndsBlanksAndJunk)
+TEST_F(MaterialFileTest, ReaderIsTolerantOfLineEndsBlanksAndJunk)
 {
     const QStringList lines = {"200501", "Grit", " 1 . 5 ,2 x, junk", "1,1,1", " 6.5", "abc", "2.2", "1",
                                "0,0,0,0", ".25,0,0,0", ".5,0,0,0", ".75,0,0,0", "1,1,1,1", "7.5", "25", "70",
@@ -291,7 +291,7 @@ TEST_F(MaterialFile, ReaderIsTolerantOfLineEndsBlanksAndJunk)
     }
 }
 
-TEST_F(MaterialFile, FilesWrittenOnWindowsReadRight)
+TEST_F(MaterialFileTest, FilesWrittenOnWindowsReadRight)
 {
     // A Windows-1252 line (the "é" of an image name) and UTF-8 text written here.
     writeFile(QStringLiteral("Win.tex"), "200501\r\nImage, C:\\Maps\\caf\xE9.bmp\r\n");
@@ -306,7 +306,7 @@ TEST_F(MaterialFile, FilesWrittenOnWindowsReadRight)
     EXPECT_EQ(loaded(QStringLiteral("Utf.tex"))->imagefilename(), QStringLiteral("Größe.png"));
 }
 
-TEST_F(MaterialFile, IntegerOutOfRangeLeavesTheFieldAlone)
+TEST_F(MaterialFileTest, IntegerOutOfRangeLeavesTheFieldAlone)
 {
     writeFile(QStringLiteral("Huge.tex"), crlf({"200501", "Bozo", "0,0,0", "1,1,1", "1E+12", ".6", "2.2", "1",
                                                 "0,0,0,0", ".25,0,0,0", ".5,0,0,0", ".75,0,0,0", "1,1,1,1", "-9E+99",
@@ -320,7 +320,7 @@ TEST_F(MaterialFile, IntegerOutOfRangeLeavesTheFieldAlone)
     EXPECT_EQ(m->Omega(), 0.6) << "the steps after a failing one still run";
 }
 
-TEST_F(MaterialFile, FailedWriteKeepsThePreviousFile)
+TEST_F(MaterialFileTest, FailedWriteKeepsThePreviousFile)
 {
     // A file size limit makes every write beyond it fail as a full disk does.
     clsMaterial m;
@@ -346,7 +346,7 @@ TEST_F(MaterialFile, FailedWriteKeepsThePreviousFile)
         << "no temporary file is left behind";
 }
 
-TEST_F(MaterialFile, NamesThatLeaveTheLibraryTouchNothing)
+TEST_F(MaterialFileTest, NamesThatLeaveTheLibraryTouchNothing)
 {
     const QString outside = QFileInfo(library()).absolutePath() + QStringLiteral("/Outside.tex");
     QFile::remove(outside);
@@ -360,7 +360,7 @@ TEST_F(MaterialFile, NamesThatLeaveTheLibraryTouchNothing)
     EXPECT_FALSE(QFileInfo::exists(outside));
 }
 
-TEST_F(MaterialFile, SaveIntoAMissingFolderDoesNothing)
+TEST_F(MaterialFileTest, SaveIntoAMissingFolderDoesNothing)
 {
     clsMaterial m;
     m.settexturepreset(QStringLiteral("NoSuchFolder\\Oak"));
@@ -369,7 +369,7 @@ TEST_F(MaterialFile, SaveIntoAMissingFolderDoesNothing)
     EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("NoSuchFolder"))));
 }
 
-TEST_F(MaterialFile, ReloadReadsTheFileAgain)
+TEST_F(MaterialFileTest, ReloadReadsTheFileAgain)
 {
     clsMaterial m;
     m.settexturepreset(QStringLiteral("R.tex"));
