@@ -128,6 +128,11 @@ void JsonReader::read(const char *key, QDateTime &out)
     const QJsonValue v = value(key);
     if (v.isUndefined())
         return;
+    // "" is no date: that is how a light without one is saved.
+    if (v.isString() && v.toString().isEmpty()) {
+        out = QDateTime();
+        return;
+    }
     const QDateTime when = QDateTime::fromString(v.toString(), Qt::ISODate);
     if (!v.isString() || !when.isValid())
         return fail(QLatin1String(key), QStringLiteral("a date and time as YYYY-MM-DDTHH:MM:SS"));

@@ -37,7 +37,7 @@ public:
     void read(const char *key, bool &out);
     void read(const char *key, int32_t &out, int32_t min, int32_t max);
     void read(const char *key, std::array<double, 3> &out);
-    // A local date and time written as "YYYY-MM-DDTHH:MM:SS".
+    // A local date and time written as "YYYY-MM-DDTHH:MM:SS"; "" is no date.
     void read(const char *key, QDateTime &out);
     // A color written as "#RRGGBB", stored as red + 256 * green + 65536 * blue.
     void readColor(const char *key, int32_t &out);

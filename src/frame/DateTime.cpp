@@ -12,7 +12,12 @@ const QDate epoch(1899, 12, 30);
 
 CalendarTime calendarFromDate(Date date)
 {
-    const double value = std::isfinite(date.value) ? date.value : 0.0;
+    // Automation dates run from 1 January 100 to the last second of
+    // 31 December 9999; anything else (a huge or non-finite number) names no
+    // day, and converting it would overflow.
+    const double value = date.value;
+    if (!(value > FirstDate - 1.0 && value < LastDate + 1.0)) // negative dates count their day by truncation
+        throw AutomationError::runtime(RuntimeError::Overflow);
     double wholeDays = std::trunc(value);
     double seconds = std::round(std::fabs(value - wholeDays) * 86400.0);
     if (seconds >= 86400.0) {

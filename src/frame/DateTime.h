@@ -17,7 +17,13 @@ struct CalendarTime {
     int second = 0;
 };
 
-// Calendar components, the time rounded to the nearest second.
+// The first and the last day an automation date can name: 100-01-01 and
+// 9999-12-31.
+constexpr double FirstDate = -657434.0;
+constexpr double LastDate = 2958465.0;
+
+// Calendar components, the time rounded to the nearest second. A date
+// outside the range above fails with an overflow error.
 CalendarTime calendarFromDate(Date date);
 Date dateFromCalendar(const CalendarTime &time);
 

@@ -2,6 +2,7 @@
 
 #include <vantorel/Object.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cctype>
@@ -96,6 +97,49 @@ bool isRegionalNumber(const QString &t, const NumberRules &rules)
     return i == s.size();
 }
 
+// Whether the unsigned decimal number in s[begin, end) (digits, an optional
+// "." fraction, an optional exponent) is below 1 in magnitude. The leading
+// digit's place and the exponent decide together: ".000...1" is tiny and
+// "1000...0e-5" is huge, whatever the exponent's sign says alone.
+bool magnitudeBelowOne(const std::string &s, std::size_t begin, std::size_t end)
+{
+    long long place = 0; // power of ten of the first nonzero digit
+    bool found = false;
+    long long integerDigits = 0;
+    std::size_t i = begin;
+    for (; i < end && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
+        if (s[i] != '0')
+            found = true;
+        if (found)
+            ++integerDigits;
+    }
+    if (found) {
+        place = integerDigits - 1;
+    } else if (i < end && s[i] == '.') {
+        for (++i; i < end && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
+            --place;
+            if (s[i] != '0') {
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found)
+        return true; // all zeros
+    const std::size_t mark = s.find_first_of("eE", begin);
+    if (mark < end) {
+        std::size_t j = mark + 1;
+        const bool negative = s[j] == '-';
+        if (s[j] == '+' || s[j] == '-')
+            ++j;
+        long long exponent = 0;
+        for (; j < end; ++j)
+            exponent = std::min(exponent * 10 + (s[j] - '0'), 1000000000000LL); // saturates, far beyond any double
+        place += negative ? -exponent : exponent;
+    }
+    return place < 0;
+}
+
 } // namespace
 
 double leadingNumber(const QString &text)
@@ -138,11 +182,10 @@ double leadingNumber(const QString &text)
     double value = 0.0;
     const auto result = std::from_chars(s.data() + first, s.data() + end, value);
     if (result.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone when the exponent is too large
-        // either way: a tiny magnitude reads as 0, a huge one as infinity.
-        const std::size_t mark = s.find_first_of("eE", first);
-        const bool tiny = mark < end && s[mark + 1] == '-';
-        return tiny ? 0.0 : (s[first] == '-' ? -HUGE_VAL : HUGE_VAL);
+        // from_chars leaves the value alone when the magnitude is out of
+        // range either way: a tiny one reads as 0, a huge one as infinity.
+        const bool negative = s[first] == '-';
+        return magnitudeBelowOne(s, negative ? first + 1 : first, end) ? 0.0 : (negative ? -HUGE_VAL : HUGE_VAL);
     }
     return result.ec == std::errc() ? value : 0.0;
 }
@@ -167,7 +210,16 @@ double parseNumber(const QString &text, double fallback, const NumberRules &rule
     static const NumberRules pointForm{QStringLiteral("."), QString(), QString()};
     if (!isRegionalNumber(t, rules) && !isRegionalNumber(t, pointForm))
         return fallback;
-    const double value = leadingNumber(t);
+    // The number test lets blanks follow the sign ("- 5"); the reading must
+    // too, or the value typed would read as 0.
+    QString reading = t;
+    if (reading.startsWith(QLatin1Char('+')) || reading.startsWith(QLatin1Char('-'))) {
+        qsizetype blanks = 1;
+        while (blanks < reading.size() && reading[blanks].isSpace())
+            ++blanks;
+        reading.remove(1, blanks - 1);
+    }
+    const double value = leadingNumber(reading);
     return std::isfinite(value) ? value : fallback;
 }
 

@@ -15,7 +15,15 @@ void sunPosition(double latitude, double longitude, double TimeZone, Date daytim
     const double phi = radians(latitude);
     const double ell = radians(longitude);
 
-    const CalendarTime t = calendarFromDate(daytime);
+    const auto fault = [] {
+        return AutomationError::runtime(RuntimeError::Overflow, QStringLiteral("Lighting!calculateSunPosition"));
+    };
+    CalendarTime t;
+    try {
+        t = calendarFromDate(daytime);
+    } catch (const AutomationError &) {
+        throw fault();
+    }
     const double d = t.day + (t.hour - TimeZone + (t.minute + t.second / 60.0) / 60.0) / 24.0;
     int month = t.month;
     int year = t.year;
@@ -44,7 +52,7 @@ void sunPosition(double latitude, double longitude, double TimeZone, Date daytim
     const double elevation = degrees(e);
     const double azimuth = degrees(a);
     if (!std::isfinite(elevation) || !std::isfinite(azimuth))
-        throw AutomationError::runtime(RuntimeError::Overflow, QStringLiteral("Lighting!calculateSunPosition"));
+        throw fault();
     Elevation = elevation;
     Azimuth = azimuth;
 }

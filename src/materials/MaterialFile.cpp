@@ -18,15 +18,21 @@ namespace {
 
 const QString ImageType = QStringLiteral("Image");
 
+// The largest magnitude whose fifteen-digit text reads back as itself: the
+// largest double, written to fifteen digits, rounds up past it.
+constexpr double LargestKept = 1.79769313486231e308;
+
 // Numbers in a material file are read as the classic tolerant parser reads
 // them: blanks anywhere are skipped, the leading number is taken, text
-// without a number is 0.
+// without a number is 0. A number too large for a double ("1e999") is kept
+// as the largest one that survives saving, so what a file loads saves and
+// loads again to the same value instead of turning into "Infinity" and 0.
 double number(const QString &field)
 {
     QString compact = field;
     compact.remove(QLatin1Char(' '));
     compact.remove(QLatin1Char('\t'));
-    return leadingNumber(compact);
+    return std::clamp(leadingNumber(compact), -LargestKept, LargestKept);
 }
 
 QString numberList(std::initializer_list<double> values)

@@ -67,6 +67,21 @@ TEST(DrawingFile, SavedDrawingReadsBackEqual)
     EXPECT_EQ(loaded->colorAt(100).color, 0x123456);
 }
 
+TEST(DrawingFile, ALightWithoutADateReopensAfterSaving)
+{
+    QTemporaryDir dir;
+    const QString path = write(dir, QStringLiteral("light.json"),
+                               R"({"format":"vantorel-demo-drawing","version":1,"lights":[{}]})");
+    QString error;
+    const std::optional<Drawing> first = DrawingFile::load(path, &error);
+    ASSERT_TRUE(first) << error.toStdString();
+    ASSERT_FALSE(first->lights.at(0).sun_time_date.isValid());
+    ASSERT_TRUE(DrawingFile::save(*first, path, &error)) << error.toStdString();
+    const std::optional<Drawing> second = DrawingFile::load(path, &error);
+    ASSERT_TRUE(second) << error.toStdString();
+    EXPECT_TRUE(*second == *first);
+}
+
 // Every file that is not a drawing of ours is refused with a message that
 // says what is wrong, and the file itself is left alone.
 TEST(DrawingFile, BadAndForeignFilesAreRefusedWithTheReason)

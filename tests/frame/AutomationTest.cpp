@@ -63,6 +63,15 @@ TEST(CApi, CallResults)
     EXPECT_EQ(vtl_invoke(lighting.get(), 0x60030007, VTL_PROPERTYPUT, nullptr, 0, nullptr, nullptr),
               VTL_E_MEMBERNOTFOUND);
     EXPECT_EQ(vtl_invoke(nullptr, 0x60030007, VTL_METHOD, nullptr, 0, nullptr, nullptr), VTL_E_INVALIDARG);
+    // A refused call still leaves the result empty, so the host may clear it.
+    for (int32_t count : {-1, 2}) {
+        vtl_variant result;
+        std::memset(&result, 0xA5, sizeof result);
+        EXPECT_EQ(vtl_invoke(lighting.get(), 0x60030007, VTL_METHOD, nullptr, count, &result, nullptr),
+                  VTL_E_INVALIDARG);
+        EXPECT_EQ(result.type, VTL_EMPTY) << count;
+        vtl_variant_clear(&result);
+    }
 
     std::vector<CVariant> tooMany{CVariant::i4(1)};
     EXPECT_EQ(lighting.call("getNLights", VTL_METHOD, tooMany), VTL_E_BADPARAMCOUNT);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 using namespace vantorel;
 
@@ -18,6 +19,8 @@ TEST(ParseNumber, ReadsWithThePointAndFallsBackOnText)
     EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral(""), 7), 7);
     EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1.5x"), 7), 7);
     EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1e400"), 7), 7) << "an infinite reading is no number";
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("- 5"), 7), -5) << "the blank the test allows after the sign";
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("+  2.5"), 7), 2.5);
 }
 
 TEST(ParseNumber, RegionalTestButPointReading)
@@ -66,6 +69,20 @@ TEST(LeadingNumber, IgnoresTheRest)
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("2e")), 2);
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("x1")), 0);
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("1e-999")), 0);
+}
+
+TEST(LeadingNumber, OutOfRangeGoesTheWayTheMagnitudeDoes)
+{
+    // The place of the first digit counts as much as the exponent's sign.
+    const QString tiny = QStringLiteral(".") + QString(330, QLatin1Char('0')) + QStringLiteral("1");
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0')) + QStringLiteral("e-5");
+    EXPECT_EQ(leadingNumber(tiny), 0.0);
+    EXPECT_EQ(leadingNumber(QStringLiteral("-") + tiny), 0.0);
+    EXPECT_EQ(leadingNumber(huge), HUGE_VAL);
+    EXPECT_EQ(leadingNumber(QStringLiteral("-") + huge), -HUGE_VAL);
+    EXPECT_EQ(leadingNumber(QStringLiteral("1e999")), HUGE_VAL);
+    EXPECT_EQ(leadingNumber(QStringLiteral("0.00001e-400")), 0.0);
+    EXPECT_EQ(leadingNumber(QStringLiteral("00000.0001e99999999999999999999")), HUGE_VAL);
 }
 
 TEST(FormatRounded, ClassicFormAndHalvesToEven)

@@ -146,6 +146,19 @@ TEST(SunPosition, BadInputsRaiseInsteadOfReturningGarbage)
     double azimuth = 1, elevation = 2;
     EXPECT_THROW(sunPosition(std::nan(""), 0, 0, Date{36526.5}, azimuth, elevation), AutomationError);
     EXPECT_EQ(azimuth, 1) << "outputs untouched on failure";
+    // Dates no calendar day answers to: far beyond year 9999, before year
+    // 100, not a number.
+    for (double date : {1e300, -1e300, 2958466.0, -657435.0, std::nan(""), HUGE_VAL}) {
+        try {
+            sunPosition(40, -75, -5, Date{date}, azimuth, elevation);
+            ADD_FAILURE() << "date " << date << " gave an answer";
+        } catch (const AutomationError &e) {
+            EXPECT_EQ(e.source(), QStringLiteral("Lighting!calculateSunPosition")) << date;
+        }
+    }
+    EXPECT_EQ(azimuth, 1);
+    EXPECT_NO_THROW(sunPosition(40, -75, -5, Date{2958465.9999}, azimuth, elevation)) << "the last day still works";
+    EXPECT_NO_THROW(sunPosition(40, -75, -5, Date{-657434.5}, azimuth, elevation)) << "and the first";
 }
 
 TEST(Geometry, AngleFunctionsAtTheirEdges)

@@ -7,6 +7,7 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
 
 using namespace vantorel;
@@ -304,6 +305,23 @@ TEST_F(MaterialFileTest, FilesWrittenOnWindowsReadRight)
     m.save(false);
     EXPECT_TRUE(readFile(QStringLiteral("Utf.tex")).contains("Image, Gr\xC3\xB6\xC3\x9F" "e.png\r\n"));
     EXPECT_EQ(loaded(QStringLiteral("Utf.tex"))->imagefilename(), QStringLiteral("Größe.png"));
+}
+
+TEST_F(MaterialFileTest, NumbersTooLargeForADoubleSurviveSavingAndLoading)
+{
+    writeFile(QStringLiteral("Vast.tex"), "200501\r\nWood\r\n 0, 0, 0\r\n 1, 1, 1\r\n 6\r\n 1e999\r\n-1e999\r\n"
+                                          " 1.7976931348623157e308\r\n");
+    auto first = loaded(QStringLiteral("Vast.tex"));
+    EXPECT_TRUE(std::isfinite(first->Omega()));
+    EXPECT_GT(first->Omega(), 1e308) << "kept as large as a double allows";
+    EXPECT_EQ(first->Lambda(), -first->Omega());
+    first->settexturepreset(QStringLiteral("Again.tex"));
+    first->save(false);
+    auto second = loaded(QStringLiteral("Again.tex"));
+    EXPECT_EQ(second->Omega(), first->Omega());
+    EXPECT_EQ(second->Lambda(), first->Lambda());
+    EXPECT_EQ(second->Turb(), first->Turb()) << "the largest double reads as the largest that saves";
+    EXPECT_EQ(second->PhongExp(), first->PhongExp()) << "read from the last line again";
 }
 
 TEST_F(MaterialFileTest, IntegerOutOfRangeLeavesTheFieldAlone)

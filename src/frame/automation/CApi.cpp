@@ -183,10 +183,12 @@ int32_t vtl_get_dispid(vtl_object *obj, const char *name, int32_t *dispid)
 int32_t vtl_invoke(vtl_object *obj, int32_t dispid, int32_t flags, vtl_variant *args, int32_t arg_count,
                    vtl_variant *result, vtl_error *error)
 {
-    if (!obj || arg_count < 0 || (arg_count > 0 && !args))
-        return VTL_E_INVALIDARG;
+    // The result is empty on every way out, refusals included, so a host
+    // may clear it after any failure.
     if (result)
         vtl_variant_init(result);
+    if (!obj || arg_count < 0 || (arg_count > 0 && !args))
+        return VTL_E_INVALIDARG;
     const MemberInfo *member = obj->target->classInfo().find(dispid, flags);
     if (!member)
         return VTL_E_MEMBERNOTFOUND;
