@@ -218,10 +218,15 @@ void readFile(clsMaterial &material, const QString &path)
     read(material, fileLines);
 }
 
-bool writeFile(const clsMaterial &material, const QString &path)
+bool writeFile(const clsMaterial &material, const QString &path, QString *error)
 {
-    if (path.isEmpty())
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
         return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("The name leads outside the material library."));
     QByteArray bytes;
     for (const QString &line : lines(material))
         bytes += line.toUtf8() + "\r\n";
@@ -230,13 +235,16 @@ bool writeFile(const clsMaterial &material, const QString &path)
     // writes only part of the data.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return fail(file.errorString());
     if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
         file.commit();
-        return false;
+        return fail(reason);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
 }
 
 bool fileExists(const QString &path)

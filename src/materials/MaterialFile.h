@@ -27,8 +27,9 @@ void read(clsMaterial &material, const QStringList &lines);
 // as empty lines.
 void readFile(clsMaterial &material, const QString &path);
 // Writes material to path through a save file, so a failed write (a full
-// disk, a missing folder) leaves any previous file whole. True when written.
-bool writeFile(const clsMaterial &material, const QString &path);
+// disk, a missing folder) leaves any previous file whole. True when written;
+// otherwise error, when given, receives the system's reason.
+bool writeFile(const clsMaterial &material, const QString &path, QString *error = nullptr);
 // True when path can be opened for reading.
 bool fileExists(const QString &path);
 

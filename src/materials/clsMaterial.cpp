@@ -1,12 +1,9 @@
 #include <vantorel/clsMaterial.h>
 
 #include "frame/automation/ClassBuilder.h"
-#include "frame/strings/Strings.h"
 #include "materials/LibraryEntryPath.h"
 #include "materials/MaterialFile.h"
-
-#include <QApplication>
-#include <QMessageBox>
+#include "materials/MaterialSave.h"
 
 namespace vantorel {
 
@@ -65,18 +62,6 @@ auto &element(Array &values, int32_t idx)
     return values[static_cast<std::size_t>(idx)];
 }
 
-// The overwrite question of save; true when the user agrees.
-bool userAgreesToOverwrite(const QString &name)
-{
-    QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, getString(Sid::SaveMaterialTitle, QStringLiteral("Save Material")),
-                    getString(Sid::FileExistsBefore, QStringLiteral("File '")) + name
-                        + getString(Sid::FileExistsAfter, QStringLiteral("' Exists, Do you want to overwrite it?")),
-                    QMessageBox::Yes | QMessageBox::No, owner);
-    box.setObjectName(QStringLiteral("SaveMaterialOverwrite"));
-    return box.exec() == QMessageBox::Yes;
-}
-
 } // namespace
 
 double clsMaterial::Center(int32_t idx) const { return element(m_Center, idx); }
@@ -101,12 +86,8 @@ void clsMaterial::load(const QString &path)
 
 void clsMaterial::save(bool prompt_for_overwrite)
 {
-    if (!m_texturepreset.endsWith(QStringLiteral(".tex"), Qt::CaseSensitive))
-        m_texturepreset += QStringLiteral(".tex");
-    const QString file = libraryEntryPath(m_texturepreset);
-    if (prompt_for_overwrite && MaterialFile::fileExists(file) && !userAgreesToOverwrite(m_texturepreset))
-        return;
-    MaterialFile::writeFile(*this, file);
+    // Hosts get no report; the material editor tells its user itself.
+    saveMaterial(*this, prompt_for_overwrite);
 }
 
 } // namespace vantorel

@@ -1,0 +1,24 @@
+// Writing a material record to its file in the library, with the question
+// before an existing file is replaced, and what came of it.
+#pragma once
+
+#include <QString>
+
+namespace vantorel {
+
+class clsMaterial;
+
+struct SaveResult {
+    enum Outcome { Written, Declined, Failed };
+    Outcome outcome = Written;
+    QString file; // the native path written to (or meant to be)
+    QString reason; // the system's reason, for Failed
+};
+
+// Adds ".tex" to the record's texturepreset when missing, then writes the
+// record to its library file. With promptForOverwrite an existing file is
+// replaced only after the user agrees ("File '...' Exists..."); a No writes
+// nothing. A failed write leaves any previous file whole.
+SaveResult saveMaterial(clsMaterial &material, bool promptForOverwrite);
+
+} // namespace vantorel
