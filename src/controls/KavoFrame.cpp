@@ -6,6 +6,7 @@
 #include "frame/Utilities.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 
 #include <algorithm>
@@ -49,6 +50,13 @@ void KavoFrame::setCaption(const QString &value)
 }
 
 void KavoFrame::showCaptionWhenDrawn() { m_label->setVisible(m_borderStyle >= 1 && !m_label->text().isEmpty()); }
+
+void KavoFrame::setInnerLayout(QLayout *layout)
+{
+    layout->setContentsMargins(6, 16, 6, 4);
+    layout->setSpacing(3);
+    setLayout(layout);
+}
 
 QList<QWidget *> KavoFrame::Controls() const
 {

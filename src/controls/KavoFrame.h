@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 
 namespace vantorel {
 
@@ -32,6 +33,10 @@ public:
     // Stored settings "Caption" (default empty) and "BorderStyle" (default 1).
     void readProperties(const PropertyBag &bag) override;
     void writeProperties(PropertyBag &bag) const override;
+
+    // Lays the frame's controls out with layout, leaving room for the
+    // caption in the top edge.
+    void setInnerLayout(QLayout *layout);
 
     // The caption label ("Label1").
     QLabel *captionLabel() const { return m_label; }

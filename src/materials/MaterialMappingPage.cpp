@@ -63,13 +63,7 @@ T *control(QWidget *parent, const char *name, std::optional<Sid> captionId = std
 
 KavoFrame *group(QWidget *parent, const char *name, Sid captionId) { return control<KavoFrame>(parent, name, captionId); }
 
-// Room for the caption in the frame's top edge.
-void frameLayout(KavoFrame *frame, QLayout *layout)
-{
-    layout->setContentsMargins(6, 16, 6, 4);
-    layout->setSpacing(3);
-    frame->setLayout(layout);
-}
+void frameLayout(KavoFrame *frame, QLayout *layout) { frame->setInnerLayout(layout); }
 
 QLineEdit *numberBox(QWidget *parent, const QString &name)
 {
