@@ -182,6 +182,7 @@ void ColorMapSlider::mouseMoveEvent(QMouseEvent *event)
     for (int i = 1; i <= 3; ++i)
         showValue(i);
     update();
+    Q_EMIT editedByUser();
 }
 
 void ColorMapSlider::mouseReleaseEvent(QMouseEvent *) { m_draggedBar = colormap::NoBar; }
@@ -191,9 +192,12 @@ void ColorMapSlider::showValue(int idx) { m_mapValue[idx]->setText(formatRounded
 void ColorMapSlider::chooseColor(int idx)
 {
     int32_t color = m_mapColor[idx]->BackColor();
-    if (ColorDlg().Show(color))
+    const bool chosen = ColorDlg().Show(color);
+    if (chosen)
         m_mapColor[idx]->setBackColor(color);
     update();
+    if (chosen)
+        Q_EMIT editedByUser();
 }
 
 } // namespace vantorel

@@ -1,8 +1,9 @@
 // The color map of a material: five entries, each a position between 0 and
 // 1 and a color, edited on a horizontal strip whose color runs through the
 // entries. The three inner bars are dragged with the mouse; each entry's
-// color button opens the color chooser. The control raises no events: its
-// owner reads Color and Value when it needs them.
+// color button opens the color chooser. The control raises no events of its
+// interface: its owner reads Color and Value when it needs them. Qt code may
+// listen to editedByUser to follow the user's changes as they happen.
 #pragma once
 
 #include "materials/ColorMapStrip.h"
@@ -42,6 +43,10 @@ public:
     colormap::Strip strip() const { return m_strip; }
 
     QSize sizeHint() const override;
+
+Q_SIGNALS:
+    // The user moved a bar or chose a color; never sent for changes by code.
+    void editedByUser();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
