@@ -69,7 +69,7 @@ QImage PreviewEngine::draw(const PreviewRequest &r)
     const QByteArray scene = r.scene.toUtf8();
     const QByteArray materialFile = r.materialFile.toUtf8();
     const QByteArray textureType = r.textureType.toUtf8();
-    const QByteArray imageFile = imagePathForEngine(r.imageFile).toUtf8();
+    const QByteArray imageFile = r.imageFile.toUtf8();
     const intptr_t packedSize = static_cast<intptr_t>(r.targetSize.width()) + 65536 * static_cast<intptr_t>(r.targetSize.height());
 
     vtl_picture *picture = nullptr;
@@ -94,10 +94,16 @@ QImage PreviewEngine::draw(const PreviewRequest &r)
     return image;
 }
 
+PreviewRequest forEngine(PreviewRequest request)
+{
+    request.imageFile = imagePathForEngine(request.imageFile);
+    return request;
+}
+
 QImage previewPicture(const PreviewRequest &request)
 {
     static thread_local PreviewEngine engine(PreviewEngine::componentEngineFile());
-    return engine.draw(request);
+    return engine.draw(forEngine(request));
 }
 
 } // namespace vantorel
