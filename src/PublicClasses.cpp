@@ -6,6 +6,7 @@
 #include <vantorel/LayerSelection.h>
 #include <vantorel/Lighting.h>
 #include <vantorel/MaterialsProperties.h>
+#include <vantorel/RenderOptions.h>
 #include <vantorel/SortedStringList.h>
 #include <vantorel/clsCityList.h>
 #include <vantorel/clsMaterialList.h>
@@ -15,6 +16,7 @@ namespace vantorel::automation {
 const std::vector<const ClassInfo *> &publicClasses()
 {
     static const std::vector<const ClassInfo *> classes = {
+        &RenderOptions::staticClassInfo(),
         &Lighting::staticClassInfo(),
         &Light::staticClassInfo(),
         &MaterialsProperties::staticClassInfo(),

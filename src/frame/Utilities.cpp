@@ -223,6 +223,24 @@ double parseNumber(const QString &text, double fallback, const NumberRules &rule
     return std::isfinite(value) ? value : fallback;
 }
 
+std::optional<double> regionalNumber(const QString &text, const NumberRules &rules)
+{
+    const QString t = text.trimmed();
+    if (!isRegionalNumber(t, rules))
+        return std::nullopt;
+    QString plain = t;
+    if (!rules.currency.isEmpty())
+        plain.remove(rules.currency);
+    if (!rules.group.isEmpty() && rules.group != rules.decimal)
+        plain.remove(rules.group);
+    plain.replace(rules.decimal, QStringLiteral("."));
+    plain.remove(QLatin1Char(' '));
+    const double value = leadingNumber(plain);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 QString classicNumberText(double value)
 {
     if (std::isnan(value))

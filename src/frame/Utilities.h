@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace vantorel {
 
@@ -30,6 +31,11 @@ struct NumberRules {
 // "," is the decimal mark and reads as 1.
 double parseNumber(const QString &text, double fallback);
 double parseNumber(const QString &text, double fallback, const NumberRules &rules);
+
+// The number text stands for by the regional rules (group separators,
+// the regional decimal mark, a currency sign), as a conversion of text to a
+// number reads it; none when text is not a number by those rules.
+std::optional<double> regionalNumber(const QString &text, const NumberRules &rules);
 
 // The leading number of text: blanks skipped, sign, digits, an optional "."
 // fraction and exponent; the rest ignored; 0 when there is none.

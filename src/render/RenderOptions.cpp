@@ -1,0 +1,320 @@
+#include <vantorel/RenderOptions.h>
+
+#include "controls/AzimuthControl.h"
+#include "frame/Help.h"
+#include "frame/Utilities.h"
+#include "frame/automation/ClassBuilder.h"
+#include "frame/dialogs/DialogBacked.h"
+#include "frame/strings/Strings.h"
+#include "materials/ApplicationGlobal.h"
+#include "render/RenderOptionsDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+
+#include <array>
+
+namespace vantorel {
+
+using namespace automation;
+
+const ClassInfo &RenderOptions::staticClassInfo()
+{
+    using R = RenderOptions;
+    static const ClassInfo info =
+        ClassBuilder<R>("RenderOptions", identities::RenderOptions)
+            .creatable()
+            .property("RenderingQuality", &R::RenderingQuality, &R::setRenderingQuality)
+            .property("AntialiasingSamples", &R::AntialiasingSamples, &R::setAntialiasingSamples)
+            .property("RayDepth", &R::RayDepth, &R::setRayDepth)
+            .property("ShadowTestingThreshold", &R::ShadowTestingThreshold, &R::setShadowTestingThreshold)
+            .property("SurfaceSmoothing", &R::SurfaceSmoothing, &R::setSurfaceSmoothing)
+            .property("DoubleSided", &R::DoubleSided, &R::setDoubleSided)
+            .get("SaveFile", &R::SaveFile)
+            .property("ShowFloor", &R::ShowFloor, &R::setShowFloor)
+            .property("FloorSize", &R::FloorSize, &R::setFloorSize)
+            .get("ImageWidth", &R::ImageWidth)
+            .get("ImageHeight", &R::ImageHeight)
+            .put("ImageWidth", &R::setImageWidth)
+            .put("ImageHeight", &R::setImageHeight)
+            .property("LightSamples", &R::LightSamples, &R::setLightSamples)
+            .property("latitude", &R::latitude, &R::setlatitude)
+            .property("longitude", &R::longitude, &R::setlongitude)
+            .property("TimeZone", &R::TimeZone, &R::setTimeZone)
+            .property("cityName", &R::cityName, &R::setcityName)
+            .property("orientation", &R::orientation, &R::setorientation)
+            .method("Show", &R::Show, {"help_file_name"})
+            .method("ShowLight", &R::ShowLight, {"help_file_name"})
+            .method("ShowSite", &R::ShowSite, {"help_file_name"})
+            .method("DoUnload", &R::DoUnload)
+            .build();
+    return info;
+}
+
+const ClassInfo &RenderOptions::classInfo() const { return staticClassInfo(); }
+
+namespace {
+
+using Dialog = DialogBacked<RenderOptionsDialog>;
+RenderOptionsDialog &dialog() { return Dialog::dialog(); }
+RenderOptionsForm &form() { return dialog().form(); }
+
+// A failure inside an accessor reaches the host under the accessor's name.
+template <class F>
+auto as(const char *property, F body)
+{
+    try {
+        return body();
+    } catch (const AutomationError &e) {
+        throw AutomationError(e.number(), QStringLiteral("RenderOptions!") + QLatin1String(property), e.description());
+    }
+}
+
+[[noreturn]] void invalidValue() { throw AutomationError::runtime(RuntimeError::InvalidPropertyValue); }
+
+// The quality names the host exchanges, in the order of the list's entries.
+const std::array<const char *, 4> QualityNames = {"Low Quality", "Medium Quality", "High Quality",
+                                                  "Very High Quality"};
+std::array<QString, 4> qualityLabels()
+{
+    const StringTable &s = strings();
+    return {s.lowQuality, s.mediumQuality, s.highQuality, s.veryHighQuality};
+}
+
+// Check-box states as the host numbers them: 0 unchecked, 1 checked, 2 grayed.
+int32_t checkState(const QCheckBox &box)
+{
+    switch (box.checkState()) {
+    case Qt::Unchecked: return 0;
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    }
+    return 0;
+}
+
+void setCheckState(QCheckBox &box, int32_t value)
+{
+    static const Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+    if (value < 0 || value > 2)
+        invalidValue();
+    box.setCheckState(states[value]);
+}
+
+// A slider holds whole positions from its minimum to its maximum and
+// refuses any other.
+void setPosition(QSlider &slider, double position)
+{
+    const int32_t p = roundToInt32(position);
+    if (p < slider.minimum() || p > slider.maximum())
+        invalidValue();
+    slider.setValue(p);
+}
+
+// The box's number read by the regional rules and rounded; a box without a
+// number is a type mismatch.
+int32_t wholeNumber(const QLineEdit &box)
+{
+    const std::optional<double> value = regionalNumber(box.text().trimmed(), NumberRules::ofProcess());
+    if (!value)
+        throw AutomationError::runtime(RuntimeError::TypeMismatch);
+    return roundToInt32(*value);
+}
+
+} // namespace
+
+RenderOptions::RenderOptions()
+{
+    ApplicationGlobal::initialise();
+    Dialog::created();
+}
+
+RenderOptions::~RenderOptions() = default;
+
+QString RenderOptions::RenderingQuality()
+{
+    const QString text = form().renderingQuality().currentText();
+    const std::array<QString, 4> labels = qualityLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (text == labels[i])
+            return QString::fromLatin1(QualityNames[i]);
+    return QString();
+}
+
+void RenderOptions::setRenderingQuality(const QString &value)
+{
+    QComboBox &list = form().renderingQuality();
+    const std::array<QString, 4> labels = qualityLabels();
+    for (std::size_t i = 0; i < QualityNames.size(); ++i) {
+        if (value != QLatin1String(QualityNames[i]))
+            continue;
+        const int index = list.findText(labels[i], Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            list.setCurrentIndex(index);
+        return;
+    }
+}
+
+int32_t RenderOptions::AntialiasingSamples()
+{
+    return as("AntialiasingSamples", [] {
+        RenderOptionsForm &f = form();
+        if (checkState(f.enableAA()) < 1)
+            return 0;
+        return roundToInt32(parseNumber(f.aaSamples().text(), 0));
+    });
+}
+
+void RenderOptions::setAntialiasingSamples(int32_t value)
+{
+    RenderOptionsForm &f = form();
+    if (value < 1) {
+        f.enableAA().setCheckState(Qt::Unchecked);
+        f.aaSamples().clear();
+        return;
+    }
+    // Checking the box runs its handler, which enables the samples box and
+    // writes its default; the value comes after.
+    f.enableAA().setCheckState(Qt::Checked);
+    f.aaSamples().setText(QString::number(value));
+}
+
+int32_t RenderOptions::RayDepth()
+{
+    return as("RayDepth", [] { return roundToInt32(parseNumber(form().rayDepth().text(), 1)); });
+}
+
+void RenderOptions::setRayDepth(int32_t value) { form().rayDepth().setText(QString::number(value)); }
+
+double RenderOptions::ShadowTestingThreshold() { return form().shadowTestingThreshold().value() * 0.01; }
+
+void RenderOptions::setShadowTestingThreshold(double value)
+{
+    as("ShadowTestingThreshold", [&] { setPosition(form().shadowTestingThreshold(), value * 100); });
+}
+
+int32_t RenderOptions::SurfaceSmoothing() { return checkState(form().enableSmoothing()); }
+void RenderOptions::setSurfaceSmoothing(int32_t value)
+{
+    as("SurfaceSmoothing", [&] { setCheckState(form().enableSmoothing(), value); });
+}
+
+int32_t RenderOptions::DoubleSided() { return checkState(form().doubleSided()); }
+void RenderOptions::setDoubleSided(int32_t value)
+{
+    as("DoubleSided", [&] { setCheckState(form().doubleSided(), value); });
+}
+
+QString RenderOptions::SaveFile() { return dialog().saveFile; }
+
+int32_t RenderOptions::ShowFloor() { return checkState(form().showFloor()); }
+void RenderOptions::setShowFloor(int32_t value)
+{
+    as("ShowFloor", [&] { setCheckState(form().showFloor(), value); });
+}
+
+double RenderOptions::FloorSize() { return form().floorSize().value() * 0.05; }
+
+void RenderOptions::setFloorSize(double value)
+{
+    as("FloorSize", [&] { setPosition(form().floorSize(), value * 20); });
+}
+
+int32_t RenderOptions::ImageWidth()
+{
+    return as("ImageWidth", [] { return wholeNumber(form().imageWidth()); });
+}
+
+int32_t RenderOptions::ImageHeight()
+{
+    return as("ImageHeight", [] { return wholeNumber(form().imageHeight()); });
+}
+
+void RenderOptions::setImageWidth(int32_t value) { form().imageWidth().setText(QString::number(value)); }
+void RenderOptions::setImageHeight(int32_t value) { form().imageHeight().setText(QString::number(value)); }
+
+int32_t RenderOptions::LightSamples()
+{
+    return as("LightSamples", [] { return roundToInt32(parseNumber(form().lightSamples().currentText(), 0)); });
+}
+
+void RenderOptions::setLightSamples(int32_t value)
+{
+    as("LightSamples", [&] {
+        QComboBox &list = form().lightSamples();
+        const int index = list.findText(QString::number(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            invalidValue();
+        list.setCurrentIndex(index);
+    });
+}
+
+double RenderOptions::latitude() { return dialog().getLatitude(); }
+
+void RenderOptions::setlatitude(double value)
+{
+    as("latitude", [&] { form().latitudeEntry().setText(formatRounded(value, 2)); });
+}
+
+double RenderOptions::longitude() { return dialog().getLongitude(); }
+
+void RenderOptions::setlongitude(double value)
+{
+    as("longitude", [&] { form().longitudeEntry().setText(formatRounded(value, 2)); });
+}
+
+double RenderOptions::TimeZone() { return dialog().getTimeZone(); }
+
+void RenderOptions::setTimeZone(double value)
+{
+    as("TimeZone", [&] { dialog().setTimeZone(value); });
+}
+
+QString RenderOptions::cityName()
+{
+    const QComboBox &list = form().cityList();
+    return list.currentIndex() < 0 ? QString() : list.currentText();
+}
+
+void RenderOptions::setcityName(const QString &value)
+{
+    // Never fails: a name the list does not hold leaves no city selected.
+    try {
+        QComboBox &list = form().cityList();
+        list.setCurrentIndex(-1);
+        if (!value.isEmpty())
+            list.setCurrentIndex(list.findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    } catch (...) {
+    }
+}
+
+double RenderOptions::orientation() { return form().orientation().Value(); }
+
+void RenderOptions::setorientation(double value)
+{
+    as("orientation", [&] { form().orientation().setValue(value); });
+}
+
+RenderingOptionsCommands RenderOptions::Show(const QString &help_file_name)
+{
+    const RenderingOptionsCommands command = dialog().ShowNormal(help_file_name, nullptr);
+    closeHelpWindow();
+    return command;
+}
+
+RenderingOptionsCommands RenderOptions::ShowLight(const QString &help_file_name)
+{
+    const RenderingOptionsCommands command = dialog().ShowLight(help_file_name, nullptr);
+    closeHelpWindow();
+    return command;
+}
+
+RenderingOptionsCommands RenderOptions::ShowSite(const QString &help_file_name)
+{
+    return dialog().ShowSite(help_file_name, nullptr);
+}
+
+void RenderOptions::DoUnload() { Dialog::unload(); }
+
+} // namespace vantorel

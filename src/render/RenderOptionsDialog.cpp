@@ -1,0 +1,45 @@
+#include "render/RenderOptionsDialog.h"
+
+#include "frame/Utilities.h"
+#include "render/TimeZones.h"
+
+#include <QLineEdit>
+
+namespace vantorel {
+
+RenderOptionsDialog::RenderOptionsDialog() = default;
+
+RenderingOptionsCommands RenderOptionsDialog::ShowNormal(const QString &helpFile, QWidget *owner)
+{
+    lightMode = false;
+    form().showPages(RenderOptionsForm::RenderingPage);
+    return run(helpFile, owner);
+}
+
+RenderingOptionsCommands RenderOptionsDialog::ShowLight(const QString &helpFile, QWidget *owner)
+{
+    lightMode = true;
+    RenderOptionsForm &f = form();
+    f.showPageAlone(RenderOptionsForm::RenderingPage);
+    f.reduceToLightLayout();
+    return run(helpFile, owner);
+}
+
+RenderingOptionsCommands RenderOptionsDialog::ShowSite(const QString &helpFile, QWidget *owner)
+{
+    form().showPageAlone(RenderOptionsForm::SitePage);
+    return run(helpFile, owner);
+}
+
+RenderingOptionsCommands RenderOptionsDialog::run(const QString &helpFile, QWidget *owner)
+{
+    runModal(helpFile, owner);
+    return result;
+}
+
+double RenderOptionsDialog::getLatitude() { return parseNumber(form().latitudeEntry().text(), 0); }
+double RenderOptionsDialog::getLongitude() { return parseNumber(form().longitudeEntry().text(), 0); }
+double RenderOptionsDialog::getTimeZone() { return vantorel::getTimeZone(form().timeZone()); }
+void RenderOptionsDialog::setTimeZone(double offset) { vantorel::setTimeZone(form().timeZone(), offset); }
+
+} // namespace vantorel
