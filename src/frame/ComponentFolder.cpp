@@ -41,6 +41,12 @@ QString componentPath(const QString &subfolder, const QString &fileName)
     return path;
 }
 
+QString libraryFolder()
+{
+    static thread_local const QString folder = componentPath(QString(), QStringLiteral("Textures"));
+    return folder;
+}
+
 void setComponentFolder(const QString &folder) { folderOverride() = folder; }
 
 } // namespace vantorel

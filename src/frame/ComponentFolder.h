@@ -12,6 +12,10 @@ QString componentLibraryFile();
 // The component folder, then the subfolder when not empty, then the file
 // name when not empty, joined by the path separator.
 QString componentPath(const QString &subfolder, const QString &fileName);
+// The material library: the component folder's Textures subfolder, as it was
+// when the thread first asked (the folder a thread's dialogs browse stays
+// put while they run).
+QString libraryFolder();
 
 // Test programs link the component statically, so its own file is the test
 // program; they point the component folder at a folder of their choice.

@@ -3,7 +3,6 @@
 #include "frame/automation/ClassBuilder.h"
 #include "frame/dialogs/DialogBacked.h"
 #include "lighting/SunPosition.h"
-#include "materials/ApplicationGlobal.h"
 
 namespace vantorel {
 
@@ -41,7 +40,7 @@ const ClassInfo &Lighting::staticClassInfo()
 
 const ClassInfo &Lighting::classInfo() const { return staticClassInfo(); }
 
-Lighting::Lighting() { ApplicationGlobal::initialise(); }
+Lighting::Lighting() = default;
 
 Lighting::~Lighting() = default;
 

@@ -1,6 +1,6 @@
 #include "materials/LibraryEntryPath.h"
 
-#include "materials/ApplicationGlobal.h"
+#include "frame/ComponentFolder.h"
 
 #include <QStringList>
 
@@ -12,7 +12,7 @@ QString libraryEntryPath(const QString &name)
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (relative.split(QLatin1Char('/')).contains(QStringLiteral("..")))
         return QString();
-    const QString folder = ApplicationGlobal::libraryFolder();
+    const QString folder = libraryFolder();
     if (relative.isEmpty())
         return folder;
     // A leading separator names the same entry as none would; doubled ones

@@ -1,5 +1,6 @@
 #include <vantorel/MaterialsProperties.h>
 
+#include "frame/ComponentFolder.h"
 #include "frame/Utilities.h"
 #include "frame/automation/ClassBuilder.h"
 #include "frame/dialogs/DialogBacked.h"
@@ -79,13 +80,12 @@ constexpr DialogNotBuilt notBuilt{"MaterialsProperties", "material assignment"};
 
 MaterialsProperties::MaterialsProperties()
 {
-    ApplicationGlobal::initialise();
     Dialog::created();
 }
 
 MaterialsProperties::~MaterialsProperties() = default;
 
-QString MaterialsProperties::LibraryPath() { return ApplicationGlobal::libraryFolder(); }
+QString MaterialsProperties::LibraryPath() { return libraryFolder(); }
 std::shared_ptr<clsMaterialList> MaterialsProperties::MaterialList() { return ApplicationGlobal::materialList(); }
 
 QString MaterialsProperties::textureName() { return loadedDialog().textureName; }

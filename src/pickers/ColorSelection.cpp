@@ -1,7 +1,6 @@
 #include <vantorel/ColorSelection.h>
 
 #include "frame/automation/ClassBuilder.h"
-#include "materials/ApplicationGlobal.h"
 #include "pickers/ColorDialog.h"
 
 namespace vantorel {
@@ -23,7 +22,6 @@ const ClassInfo &ColorSelection::classInfo() const { return staticClassInfo(); }
 
 ColorSelection::ColorSelection()
 {
-    ApplicationGlobal::initialise();
     ColorDialog::instance().load();
 }
 

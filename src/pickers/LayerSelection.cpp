@@ -1,7 +1,6 @@
 #include <vantorel/LayerSelection.h>
 
 #include "frame/automation/ClassBuilder.h"
-#include "materials/ApplicationGlobal.h"
 #include "pickers/LayerDialog.h"
 
 namespace vantorel {
@@ -25,7 +24,6 @@ const ClassInfo &LayerSelection::classInfo() const { return staticClassInfo(); }
 
 LayerSelection::LayerSelection()
 {
-    ApplicationGlobal::initialise();
     LayerDialog::instance().load();
 }
 

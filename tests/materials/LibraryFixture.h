@@ -1,6 +1,7 @@
 // A fresh, empty material library in the test component folder for each test.
 #pragma once
 
+#include "frame/ComponentFolder.h"
 #include "materials/ApplicationGlobal.h"
 #include "testkit/TestEnvironment.h"
 
@@ -19,7 +20,7 @@ protected:
         QDir().mkpath(library());
     }
 
-    static QString library() { return vantorel::ApplicationGlobal::libraryFolder(); }
+    static QString library() { return vantorel::libraryFolder(); }
     static QString pathOf(const QString &relative) { return library() + QLatin1Char('/') + relative; }
 
     static void writeFile(const QString &relative, const QByteArray &bytes)
