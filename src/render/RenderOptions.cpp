@@ -6,7 +6,6 @@
 #include "frame/automation/ClassBuilder.h"
 #include "frame/dialogs/DialogBacked.h"
 #include "frame/strings/Strings.h"
-#include "materials/ApplicationGlobal.h"
 #include "render/RenderOptionsDialog.h"
 
 #include <QCheckBox>
@@ -124,11 +123,7 @@ int32_t wholeNumber(const QLineEdit &box)
 
 } // namespace
 
-RenderOptions::RenderOptions()
-{
-    ApplicationGlobal::initialise();
-    Dialog::created();
-}
+RenderOptions::RenderOptions() { Dialog::created(); }
 
 RenderOptions::~RenderOptions() = default;
 
