@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QTabBar>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vantorel {
@@ -26,10 +27,7 @@ PagedFrames::PagedFrames(DialogForm &form, Layout layout)
     m_body->setFrameShape(QFrame::StyledPanel);
     m_strip->setObjectName(m_layout.stripName);
     m_strip->setDrawBase(false);
-    const int tabHeight = m_strip->sizeHint().height();
-    const QRect strip = m_layout.strip.toPixels();
-    m_strip->setGeometry(strip.left(), strip.top(), strip.width(), tabHeight);
-    m_body->setGeometry(strip.adjusted(0, tabHeight - 1, 0, 0));
+    placeStrip();
     m_body->lower();
 
     connect(&form, &DialogForm::translated, this, [this] { copyCaptions(); });
@@ -51,6 +49,7 @@ void PagedFrames::addFrame(QWidget *frame, const QString &helpTopic)
     // page's.
     const int tab = m_strip->addTab(frame->property(CaptionProperty).toString());
     m_strip->setTabData(tab, helpTopic);
+    placeStrip();
     showSelectedPage();
 }
 
@@ -97,6 +96,18 @@ void PagedFrames::copyCaptions()
 {
     for (int i = 0; i < pageCount(); ++i)
         m_strip->setTabText(i, m_frames[static_cast<std::size_t>(i)]->property(CaptionProperty).toString());
+    placeStrip();
+    showSelectedPage();
+}
+
+void PagedFrames::placeStrip()
+{
+    // The tabs' height follows their captions and font, which come only
+    // with the pages and the translation; the body starts below them.
+    const int tabHeight = std::max(m_strip->sizeHint().height(), m_strip->fontMetrics().height() + 8);
+    const QRect strip = m_layout.strip.toPixels();
+    m_strip->setGeometry(strip.left(), strip.top(), strip.width(), tabHeight);
+    m_body->setGeometry(strip.adjusted(0, tabHeight - 1, 0, 0));
 }
 
 void PagedFrames::showSelectedPage()

@@ -103,6 +103,7 @@ Q_SIGNALS:
 private:
     void addFrame(QWidget *frame, const QString &helpTopic);
     void copyCaptions();
+    void placeStrip();
     void showSelectedPage();
     QRect pagePixels() const;
 
