@@ -1,4 +1,4 @@
-#include "engine/TestEngine.h"
+#include "engine/TestEngineAccess.h"
 
 #include <vantorel/clsMaterial.h>
 
@@ -21,23 +21,10 @@ namespace {
 // folder, loaded by the component's preview routine.
 class Preview : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        const QString target = PreviewEngine::componentEngineFile();
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VANTOREL_TEST_ENGINE), target));
-    }
+    static void SetUpTestSuite() { testengine::install(); }
 
-    static QLibrary &engine()
-    {
-        static QLibrary library(PreviewEngine::componentEngineFile());
-        return library;
-    }
-    static const RecordedPreviewRequest &last()
-    {
-        return *reinterpret_cast<TestEngineLastRequestFn>(engine().resolve("testEngineLastRequest"))();
-    }
-    static int count(const char *name) { return reinterpret_cast<TestEngineCountFn>(engine().resolve(name))(); }
+    static const RecordedPreviewRequest &last() { return testengine::last(); }
+    static int count(const char *name) { return testengine::count(name); }
 
     static void fillSample(clsMaterial &m)
     {

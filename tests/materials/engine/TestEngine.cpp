@@ -4,14 +4,35 @@
 
 #include <vantorel/engine.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
 RecordedPreviewRequest last;
-int calls = 0;
-int releases = 0;
+std::atomic<int> calls = 0;
+std::atomic<int> releases = 0;
 uint32_t pixels[6];
+
+// While held, every call waits until the test lets it go, so a test can
+// keep the engine busy for exactly as long as it needs.
+std::mutex gate;
+std::condition_variable gateChanged;
+bool held = false;
+int waiting = 0;
+
+void passGate()
+{
+    std::unique_lock lock(gate);
+    ++waiting;
+    gateChanged.notify_all();
+    gateChanged.wait(lock, [] { return !held; });
+    --waiting;
+}
+
+std::mutex recording;
 
 std::string text(const char *s) { return s ? s : "(null)"; }
 
@@ -41,6 +62,8 @@ extern "C" __attribute__((visibility("default"))) vtl_picture *previewMaterial(
 {
     // Fails to compile when the signature drifts from the published one.
     [[maybe_unused]] vtl_preview_material_fn checked = &previewMaterial;
+    passGate();
+    std::lock_guard lock(recording);
     ++calls;
     last = RecordedPreviewRequest{};
     last.targetWindow = target_window;
@@ -96,3 +119,14 @@ extern "C" __attribute__((visibility("default"))) vtl_picture *previewMaterial(
 extern "C" __attribute__((visibility("default"))) const RecordedPreviewRequest *testEngineLastRequest() { return &last; }
 extern "C" __attribute__((visibility("default"))) int testEngineCalls() { return calls; }
 extern "C" __attribute__((visibility("default"))) int testEngineReleases() { return releases; }
+extern "C" __attribute__((visibility("default"))) void testEngineHold(int hold)
+{
+    std::lock_guard lock(gate);
+    held = hold != 0;
+    gateChanged.notify_all();
+}
+extern "C" __attribute__((visibility("default"))) int testEngineWaiting()
+{
+    std::lock_guard lock(gate);
+    return waiting;
+}

@@ -26,9 +26,12 @@ struct RecordedPreviewRequest {
 // Exported by the test engine, which tests load at run time as the
 // component does: testEngineLastRequest gives the last request,
 // testEngineCalls and testEngineReleases how many calls and picture
-// releases it has seen.
+// releases it has seen. Calls may come from several threads.
 using TestEngineLastRequestFn = const RecordedPreviewRequest *(*)();
 using TestEngineCountFn = int (*)();
+// testEngineHold(1) makes every call wait until testEngineHold(0);
+// testEngineWaiting tells how many calls wait.
+using TestEngineHoldFn = void (*)(int);
 
 // The test engine's picture: 3 x 2 pixels, pixel i is TestPixel + i. The
 // scene "nothing" makes it return NULL; "empty" a picture without pixels.

@@ -1,0 +1,124 @@
+#include "materials/MaterialEditorDialog.h"
+
+#include <vantorel/clsMaterial.h>
+#include <vantorel/clsMaterialList.h>
+
+#include "frame/strings/Strings.h"
+#include "materials/ApplicationGlobal.h"
+#include "materials/LibraryEntryPath.h"
+#include "materials/MaterialEditorForm.h"
+#include "materials/MaterialLibrary.h"
+#include "materials/MaterialSave.h"
+
+#include <QMessageBox>
+
+namespace vantorel {
+
+namespace {
+
+// The name "DEFAULT" stands for the drawing's default material, which has
+// no file of its own.
+const QString DefaultMaterial = QStringLiteral("DEFAULT");
+
+bool userAgreesToRemove(QWidget *owner, const QString &oldName)
+{
+    QMessageBox box(QMessageBox::NoIcon, strings().removeMaterialTitle,
+                    strings().removeMaterialQuestionBefore + oldName + strings().removeMaterialQuestionAfter,
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setObjectName(QStringLiteral("RemoveMaterialQuestion"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+// Writes the record to its file; a file that cannot be written is reported
+// with the system's reason, so the user does not believe it saved.
+bool saveReporting(clsMaterial &material, QWidget *owner)
+{
+    const SaveResult saved = saveMaterial(material, true);
+    if (saved.outcome == SaveResult::Failed) {
+        QMessageBox box(QMessageBox::Warning, strings().saveMaterialTitle,
+                        strings().fileExistsBefore + saved.file + QStringLiteral("'\n") + saved.reason,
+                        QMessageBox::Ok, owner);
+        box.setObjectName(QStringLiteral("SaveMaterialFailed"));
+        box.exec();
+    }
+    return saved.outcome == SaveResult::Written;
+}
+
+} // namespace
+
+MaterialEditorDialog::MaterialEditorDialog() = default;
+MaterialEditorDialog::~MaterialEditorDialog() = default;
+
+std::shared_ptr<clsMaterial> MaterialEditorDialog::ShowDialog(const QString &name, const QString &handle,
+                                                              const QString &help_file_name, bool light,
+                                                              bool background, QWidget *owner)
+{
+    MaterialEditorForm &f = form();
+    f.clearPreview();
+    material = nullptr;
+    materialIsNew = false;
+    const std::shared_ptr<clsMaterialList> list = ApplicationGlobal::materialList();
+    if (!handle.isEmpty())
+        material = list->findByHandle(handle);
+    if (!material && !name.isEmpty())
+        material = list->find(name);
+    if (!material) {
+        material = std::make_shared<clsMaterial>();
+        materialIsNew = true;
+        if (!name.isEmpty())
+            material->load(name);
+    }
+    f.fillFrom(material.get(), light, background);
+    f.setNameEditable(name.isEmpty());
+    f.setWindowTitle(strings().materialEditor);
+    // The dialog opens with its preview drawn.
+    f.scheduleLivePreview();
+
+    result = 2;
+    runModal(help_file_name, owner);
+    if (!isLoaded())
+        return nullptr;
+    form().clearPreview();
+    if (result != 1)
+        return nullptr;
+    return saveEdits(name);
+}
+
+std::shared_ptr<clsMaterial> MaterialEditorDialog::saveEdits(const QString &name)
+{
+    MaterialEditorForm &f = form();
+    const QString oldName = material->texturepreset();
+    if (!oldName.isEmpty() && oldName != f.materialName() && userAgreesToRemove(&f, oldName))
+        return saveRenamed(name, oldName);
+    f.storeInto(*material);
+    if (name != DefaultMaterial)
+        saveReporting(*material, &f);
+    if (materialIsNew)
+        ApplicationGlobal::materialList()->add(material);
+    return material;
+}
+
+std::shared_ptr<clsMaterial> MaterialEditorDialog::saveRenamed(const QString &name, const QString &oldName)
+{
+    // The old file goes only once the new one is written: declining the
+    // overwrite question or a failed write keeps the material as it was.
+    MaterialEditorForm &f = form();
+    if (name != DefaultMaterial) {
+        clsMaterial renamed;
+        f.storeInto(renamed);
+        if (!saveReporting(renamed, &f))
+            return nullptr;
+        recycleFile(libraryEntryPath(oldName));
+    }
+    std::shared_ptr<clsMaterial> target = material;
+    if (!material->handle().isEmpty()) {
+        material->setremove_flag(1);
+        target = materialIsNew ? std::make_shared<clsMaterial>() : ApplicationGlobal::materialList()->create();
+    }
+    f.storeInto(*target);
+    if (materialIsNew)
+        ApplicationGlobal::materialList()->add(target);
+    return target;
+}
+
+} // namespace vantorel

@@ -1,0 +1,47 @@
+// The material editor's dialog object, one per thread: the assignment
+// dialog's New and Edit open it with ShowDialog. It works on one clsMaterial
+// record and, when the user saves, writes the record's file into the library
+// and hands the record back. Its form (MaterialEditorForm) holds the name
+// box, the preview and the three pages.
+#pragma once
+
+#include "frame/dialogs/DialogHost.h"
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace vantorel {
+
+class clsMaterial;
+class MaterialEditorForm;
+
+class MaterialEditorDialog : public DialogHostOf<MaterialEditorDialog, MaterialEditorForm> {
+public:
+    MaterialEditorDialog();
+    ~MaterialEditorDialog() override;
+
+    // Edits the material called name (its texturepreset; empty for a new
+    // one) whose drawing handle is handle (or empty). The record is the one
+    // of the global material list with that handle, else with that name,
+    // else a new record loaded from the library file name. light and
+    // background choose the texture types offered. Returns the saved
+    // record (for a renamed drawing material, a new one); null when the
+    // user did not save, or when a rename could not write the new file.
+    std::shared_ptr<clsMaterial> ShowDialog(const QString &name, const QString &handle, const QString &help_file_name,
+                                            bool light, bool background, QWidget *owner);
+
+    // 1 after Save, 2 otherwise; 2 again whenever the dialog becomes active.
+    int result = 2;
+    // The record being edited, and whether ShowDialog made it.
+    std::shared_ptr<clsMaterial> material;
+    bool materialIsNew = false;
+
+private:
+    std::shared_ptr<clsMaterial> saveEdits(const QString &name);
+    std::shared_ptr<clsMaterial> saveRenamed(const QString &name, const QString &oldName);
+};
+
+} // namespace vantorel
