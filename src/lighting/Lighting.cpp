@@ -1,7 +1,9 @@
 #include <vantorel/Lighting.h>
 
 #include "frame/automation/ClassBuilder.h"
+#include "frame/Help.h"
 #include "frame/dialogs/DialogBacked.h"
+#include "lighting/LightingDialog.h"
 #include "lighting/SunPosition.h"
 
 namespace vantorel {
@@ -40,7 +42,16 @@ const ClassInfo &Lighting::staticClassInfo()
 
 const ClassInfo &Lighting::classInfo() const { return staticClassInfo(); }
 
-Lighting::Lighting() = default;
+namespace {
+
+using Dialog = DialogBacked<LightingDialog>;
+
+} // namespace
+
+Lighting::Lighting()
+{
+    Dialog::created();
+}
 
 Lighting::~Lighting() = default;
 
@@ -60,15 +71,25 @@ void Lighting::removeLight(int32_t idx)
 
 std::shared_ptr<Light> Lighting::getLight(int32_t idx) { return at(idx, "getLight"); }
 
-namespace {
+bool Lighting::Show(const QString &help_file_name)
+{
+    Dialog::dialog().lights = this;
+    const bool result = Dialog::dialog().ShowForm(help_file_name, nullptr);
+    closeHelpWindow();
+    return result;
+}
 
-constexpr DialogNotBuilt notBuilt{"Lighting", "lighting"};
+bool Lighting::ShowLight(const QString &help_file_name)
+{
+    Dialog::dialog().lights = this;
+    const bool result = Dialog::dialog().ShowLight(help_file_name, nullptr);
+    closeHelpWindow();
+    return result;
+}
 
-} // namespace
-
-bool Lighting::Show(const QString &) { notBuilt.raise("Show"); }
-bool Lighting::ShowLight(const QString &) { notBuilt.raise("ShowLight"); }
-void Lighting::DoUnload() { notBuilt.raise("DoUnload"); }
+// Unloading never fails: an unloaded dialog has nothing to unload, and one in
+// its run unloads when the run ends.
+void Lighting::DoUnload() { Dialog::unload(); }
 
 void Lighting::clearLights()
 {

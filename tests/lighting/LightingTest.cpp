@@ -106,18 +106,6 @@ TEST(Lighting, FreshLightHasEmptyDefaults)
     EXPECT_EQ(light.sun_time_date(), Date{});
 }
 
-TEST(Lighting, DialogMembersReportTheyAreMissing)
-{
-    Lighting l;
-    try {
-        l.Show(QString());
-        FAIL();
-    } catch (const AutomationError &e) {
-        EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x80004001u);
-        EXPECT_EQ(e.source(), QStringLiteral("Lighting!Show"));
-    }
-}
-
 TEST(SunPosition, AlmanacTable)
 {
     const struct {

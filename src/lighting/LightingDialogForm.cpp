@@ -1,0 +1,735 @@
+#include "lighting/LightingDialogForm.h"
+
+#include "controls/AzimuthControl.h"
+#include "controls/ColorButton.h"
+#include "controls/ElevationControl.h"
+#include "controls/KavoFrame.h"
+#include "frame/ColorDlg.h"
+#include "frame/ColorValue.h"
+#include "frame/DateTime.h"
+#include "frame/Help.h"
+#include "frame/Twips.h"
+#include "frame/Utilities.h"
+#include "frame/dialogs/Controls.h"
+#include "frame/strings/Strings.h"
+#include "lighting/LightSliderScale.h"
+#include "lighting/LightingDialog.h"
+#include "lighting/SunPosition.h"
+
+#include <vantorel/Lighting.h>
+
+#include <QCursor>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimeEdit>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantorel {
+
+namespace {
+
+// A point light farther than this is a distant light (there is no light type
+// of its own for it); choosing Distant puts a light at DistantDistance.
+constexpr double FarthestPointLight = 10'000'000;
+constexpr double DistantDistance = 100'000'000;
+
+const int32_t White = ColorValue::rgb(255, 255, 255);
+
+// Room above a frame's controls for its caption, and around them (pixels).
+constexpr int FrameMargin = 8;
+constexpr int CaptionRoom = 20;
+
+template <class T>
+T *control(QWidget *parent, const char *name, int id = 0)
+{
+    auto *made = Controls::named(new T(parent), QString::fromLatin1(name));
+    if (id)
+        Controls::setTag(made, id);
+    return made;
+}
+
+// A captioned group with a grid for its controls.
+KavoFrame *group(QWidget *parent, const char *name, int id, QGridLayout *&grid)
+{
+    auto *frame = control<KavoFrame>(parent, name, id);
+    grid = new QGridLayout(frame);
+    grid->setContentsMargins(FrameMargin, CaptionRoom, FrameMargin, FrameMargin);
+    return frame;
+}
+
+// Widgets that the dialog hides keep their place, so the dialog does not
+// change its shape from one light to the next.
+void keepPlaceWhenHidden(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *widget : widgets) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
+}
+
+void enable(std::initializer_list<QWidget *> widgets, bool enabled)
+{
+    for (QWidget *widget : widgets)
+        widget->setEnabled(enabled);
+}
+
+void setShown(std::initializer_list<QWidget *> widgets, bool shown)
+{
+    for (QWidget *widget : widgets)
+        widget->setVisible(shown);
+}
+
+// value in [low, high]; a value that is not a number counts as low.
+double clampAngle(double value, double low, double high)
+{
+    return std::isnan(value) ? low : std::clamp(value, low, high);
+}
+
+Date now()
+{
+    const QDateTime at = QDateTime::currentDateTime();
+    const QDate day = at.date();
+    const QTime time = at.time();
+    return dateFromCalendar({day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()});
+}
+
+// A label that stands inside a frame on screen but is a direct child of the
+// form. The frames' own caption labels are called Label1 too, and the form's
+// Label1 ("Month / Day") must be the one that a search by name from the form
+// finds. It follows a placeholder in the frame's layout: its place, its size
+// and whether it is shown.
+class FormLabelInFrame : public QObject {
+public:
+    FormLabelInFrame(QLabel *label, QWidget *placeholder)
+        : QObject(label), m_label(label), m_placeholder(placeholder)
+    {
+        for (QWidget *w = placeholder; w && w != label->parentWidget(); w = w->parentWidget())
+            w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        QWidget *form = m_label->parentWidget();
+        m_label->setGeometry(QRect(m_placeholder->mapTo(form, QPoint(0, 0)), m_placeholder->size()));
+        m_label->setVisible(m_placeholder->isVisibleTo(form));
+        m_label->raise();
+    }
+
+    QLabel *m_label;
+    QWidget *m_placeholder;
+};
+
+struct Preset {
+    const char *button;
+    int id;
+    LightCoordinateSystem coordinates;
+    int32_t color;
+    double azimuth;
+    double distance;
+    double elevation;
+};
+
+// The second light of each preset; the first is always a dim ambient light.
+// Every one is a PointLight: the sun is one by its distance.
+const Preset presets[] = {
+    {"EyeLight", 4003, ViewCoord, White, 0, 10000, 0},
+    {"SideLight", 4004, ViewCoord, White, 285, 10000, 60},
+    {"SunLight", 4005, WorldCoord, ColorValue::rgb(255, 255, 235), 180, DistantDistance, 60},
+    {"BackLight", 4006, ViewCoord, White, 180, 10000, 60},
+};
+constexpr double PresetIntensity = 80;
+constexpr double AmbientPresetIntensity = 10;
+
+} // namespace
+
+// While one exists, the current light is being shown, not edited.
+class LightingDialogForm::Showing {
+public:
+    explicit Showing(LightingDialogForm &form) : m_form(form) { ++m_form.m_showing; }
+    ~Showing() { --m_form.m_showing; }
+    Showing(const Showing &) = delete;
+    Showing &operator=(const Showing &) = delete;
+
+private:
+    LightingDialogForm &m_form;
+};
+
+LightingDialogForm::LightingDialogForm(LightingDialog &dialog)
+    : DialogForm(QStringLiteral("LightingDialog")), m_dialog(dialog)
+{
+    Controls::setTag(this, 4001); // "Lighting"
+    buildControls();
+    connectHandlers();
+}
+
+void LightingDialogForm::buildControls()
+{
+    QGridLayout *grid = nullptr;
+
+    m_lightsFrame = group(this, "LightsFrame", 4007, grid);
+    m_list = control<QListWidget>(m_lightsFrame, "LightList");
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // As wide as the buttons below it, not as a list view would like to be.
+    m_list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    m_add = control<QPushButton>(m_lightsFrame, "AddLight", 4008);
+    m_delete = control<QPushButton>(m_lightsFrame, "DeleteLight", 4009);
+    grid->addWidget(m_list, 0, 0, 1, 2);
+    grid->addWidget(m_add, 1, 0);
+    grid->addWidget(m_delete, 1, 1);
+
+    m_presetFrame = group(this, "PresetFrame", 4002, grid);
+    for (int i = 0; i < 4; ++i)
+        grid->addWidget(control<QPushButton>(m_presetFrame, presets[i].button, presets[i].id), i / 2, i % 2);
+
+    m_nameLabel = control<QLabel>(this, "Label2", 4010);
+    m_name = control<QLineEdit>(this, "LightName");
+
+    m_typeFrame = group(this, "LightTypeFrame", 4011, grid);
+    m_ambient = control<QRadioButton>(m_typeFrame, "optAmbient", 4023);
+    m_point = control<QRadioButton>(m_typeFrame, "optPoint", 4024);
+    m_distant = control<QRadioButton>(m_typeFrame, "optDistant", 4030);
+    grid->addWidget(m_ambient, 0, 0);
+    grid->addWidget(m_point, 1, 0);
+    grid->addWidget(m_distant, 2, 0);
+
+    m_coordFrame = group(this, "CoordSystemFrame", 4012, grid);
+    m_viewCoords = control<QRadioButton>(m_coordFrame, "ViewCoords", 4013);
+    m_worldCoords = control<QRadioButton>(m_coordFrame, "WorldCoords", 4014);
+    m_xyzCoords = control<QRadioButton>(m_coordFrame, "XYZCoords", 4015);
+    grid->addWidget(m_viewCoords, 0, 0);
+    grid->addWidget(m_worldCoords, 1, 0);
+    grid->addWidget(m_xyzCoords, 2, 0);
+
+    m_colorFrame = group(this, "ColorFrame", 4016, grid);
+    m_color = control<ColorButton>(m_colorFrame, "LightColor");
+    m_color->setMinimumSize(48, 28);
+    grid->addWidget(m_color, 0, 0, Qt::AlignCenter);
+
+    const auto sliderGroup = [this, &grid](const char *frameName, int id, const char *sliderName,
+                                           const char *readoutName, const LightSliderScale &scale, QSlider *&slider,
+                                           QLabel *&readout) {
+        KavoFrame *frame = group(this, frameName, id, grid);
+        slider = control<QSlider>(frame, sliderName);
+        slider->setOrientation(Qt::Horizontal);
+        scale.applyTo(*slider);
+        // Dragging shows the value as it goes; the light takes it on release.
+        slider->setTracking(false);
+        readout = control<QLabel>(frame, readoutName);
+        readout->setText(QStringLiteral("0"));
+        readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(slider, 0, 0);
+        grid->addWidget(readout, 0, 1);
+        grid->setColumnStretch(0, 1);
+        return frame;
+    };
+    m_intensityFrame = sliderGroup("IntensityFrame", 4018, "LightIntensity", "IntensityReadout",
+                                   LightSliders::intensity, m_intensity, m_intensityReadout);
+    m_distanceFrame = sliderGroup("DistanceFrame", 4021, "LightDistance", "DistanceReadout", LightSliders::distance,
+                                  m_distance, m_distanceReadout);
+    m_diameterFrame = sliderGroup("DiameterFrame", 4029, "LightDiameter", "DiameterReadout", LightSliders::diameter,
+                                  m_diameter, m_diameterReadout);
+
+    m_azimuth = control<AzimuthControl>(this, "LightAzimuth", 4020);
+    m_elevation = control<ElevationControl>(this, "LightElevation", 4017);
+    for (QWidget *dial : {static_cast<QWidget *>(m_azimuth), static_cast<QWidget *>(m_elevation)})
+        dial->setMinimumSize(200, 180);
+
+    m_xyzFrame = group(this, "XYZFrame", 4019, grid);
+    const auto coordinateRow = [this, &grid](int row, const char *labelName, int id, const char *boxName) {
+        grid->addWidget(control<QLabel>(m_xyzFrame, labelName, id), row, 0);
+        QLineEdit *box = control<QLineEdit>(m_xyzFrame, boxName);
+        grid->addWidget(box, row, 1);
+        return box;
+    };
+    m_x = coordinateRow(0, "Label5", 4025, "XCoord");
+    m_y = coordinateRow(1, "Label6", 4026, "YCoord");
+    m_z = coordinateRow(2, "Label7", 4027, "ZCoord");
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(3, 1);
+
+    m_sunFrame = group(this, "SunPositionFrame", 4031, grid);
+    m_dateLabel = control<QLabel>(this, "Label1", 4032);
+    m_dateLabelPlace = new QWidget(m_sunFrame);
+    new FormLabelInFrame(m_dateLabel, m_dateLabelPlace);
+    m_date = control<QDateEdit>(m_sunFrame, "DateEntry");
+    m_date->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
+    m_date->setCalendarPopup(true);
+    m_date->setMinimumDate(QDate(100, 1, 1));
+    m_time = control<QTimeEdit>(m_sunFrame, "TimeEntry");
+    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_editSite = control<QPushButton>(m_sunFrame, "EditSite", 4035);
+    m_calculate = control<QPushButton>(m_sunFrame, "CalcPosition", 4034);
+    grid->addWidget(m_dateLabelPlace, 0, 0);
+    grid->addWidget(m_date, 0, 1);
+    grid->addWidget(control<QLabel>(m_sunFrame, "Label3", 4033), 1, 0);
+    grid->addWidget(m_time, 1, 1);
+    grid->addWidget(m_editSite, 0, 2);
+    grid->addWidget(m_calculate, 1, 2);
+
+    m_ok = control<QPushButton>(this, "OKButton", 101);
+    m_ok->setDefault(true);
+    m_cancel = control<QPushButton>(this, "CancelButton", 102);
+    m_help = control<QPushButton>(this, "HelpButton", 103);
+    setCancelButton(m_cancel);
+
+    keepPlaceWhenHidden({m_distanceFrame, m_azimuth, m_elevation, m_xyzFrame, m_diameterFrame, m_sunFrame,
+                         m_coordFrame});
+
+    // The list and the presets on the left; the light's values on the
+    // right, the coordinates sharing their place with the dials and the sun
+    // calculator with the distance and diameter, as only one of each pair is
+    // ever shown.
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(m_nameLabel);
+    nameRow->addWidget(m_name, 1);
+    auto *optionsRow = new QHBoxLayout;
+    optionsRow->addWidget(m_typeFrame, 1);
+    optionsRow->addWidget(m_coordFrame, 1);
+    optionsRow->addWidget(m_colorFrame);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton *button : {m_ok, m_cancel, m_help})
+        buttons->addWidget(button);
+
+    auto *layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_lightsFrame, 0, 0, 4, 1);
+    layout->addWidget(m_presetFrame, 4, 0);
+    layout->addLayout(nameRow, 0, 1, 1, 2);
+    layout->addLayout(optionsRow, 1, 1, 1, 2);
+    layout->addWidget(m_intensityFrame, 2, 1, 1, 2);
+    layout->addWidget(m_azimuth, 3, 1);
+    layout->addWidget(m_elevation, 3, 2);
+    layout->addWidget(m_xyzFrame, 3, 1, 1, 2);
+    layout->addWidget(m_distanceFrame, 4, 1);
+    layout->addWidget(m_diameterFrame, 4, 2);
+    layout->addWidget(m_sunFrame, 4, 1, 1, 2);
+    layout->addLayout(buttons, 5, 0, 1, 3);
+    layout->setColumnMinimumWidth(0, 180);
+}
+
+void LightingDialogForm::connectHandlers()
+{
+    connect(m_list, &QListWidget::currentRowChanged, this, [this] { showSelectedLight(); });
+    connect(m_add, &QPushButton::clicked, this, [this] { addLight(); });
+    connect(m_delete, &QPushButton::clicked, this, [this] { deleteLight(); });
+    for (int i = 0; i < 4; ++i)
+        connect(&Controls::find<QPushButton>(this, QString::fromLatin1(presets[i].button)), &QPushButton::clicked,
+                this, [this, i] { applyPreset(i); });
+    connect(m_name, &QLineEdit::editingFinished, this, [this] { nameValidated(); });
+
+    connect(m_ambient, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ambientChosen();
+    });
+    connect(m_point, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            pointChosen();
+    });
+    connect(m_distant, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            distantChosen();
+    });
+    const auto coordinateOption = [this](QRadioButton *option, LightCoordinateSystem system) {
+        connect(option, &QRadioButton::toggled, this, [this, system](bool on) {
+            if (on)
+                coordinateSystemChosen(system);
+        });
+    };
+    coordinateOption(m_viewCoords, ViewCoord);
+    coordinateOption(m_worldCoords, WorldCoord);
+    coordinateOption(m_xyzCoords, XYZCoord);
+
+    connect(m_color, &QPushButton::clicked, this, [this] { chooseColor(); });
+    connect(m_intensity, &QSlider::sliderMoved, this,
+            [this] { sliderMoving(m_intensity, m_intensityReadout, LightSliders::intensity); });
+    connect(m_intensity, &QSlider::valueChanged, this, [this](int position) { intensityChanged(position); });
+    connect(m_distance, &QSlider::sliderMoved, this,
+            [this] { sliderMoving(m_distance, m_distanceReadout, LightSliders::distance); });
+    connect(m_distance, &QSlider::valueChanged, this, [this](int position) { distanceChanged(position); });
+    connect(m_diameter, &QSlider::sliderMoved, this,
+            [this] { sliderMoving(m_diameter, m_diameterReadout, LightSliders::diameter); });
+    connect(m_diameter, &QSlider::valueChanged, this, [this](int position) { diameterChanged(position); });
+
+    connect(m_azimuth, &AzimuthControl::Change, this, [this](double value) {
+        if (Light *light = editable(); light && light->coord_sys() != XYZCoord)
+            light->setAzimuth(value);
+    });
+    connect(m_elevation, &ElevationControl::Change, this, [this](double value) {
+        if (Light *light = editable(); light && light->coord_sys() != XYZCoord)
+            light->setElevation(value);
+    });
+    connect(m_x, &QLineEdit::textChanged, this, [this](const QString &text) { coordinateTyped(&Light::setdistance, text); });
+    connect(m_y, &QLineEdit::textChanged, this, [this](const QString &text) { coordinateTyped(&Light::setAzimuth, text); });
+    connect(m_z, &QLineEdit::textChanged, this,
+            [this](const QString &text) { coordinateTyped(&Light::setElevation, text); });
+    connect(m_date, &QDateEdit::dateChanged, this, [this] { sunTimeChanged(); });
+    connect(m_time, &QTimeEdit::timeChanged, this, [this] { sunTimeChanged(); });
+
+    connect(m_editSite, &QPushButton::clicked, this, [this] { editSite(); });
+    connect(m_calculate, &QPushButton::clicked, this, [this] { calculatePosition(); });
+    connect(m_help, &QPushButton::clicked, this,
+            [this] { showHelp(m_dialog.helpFile(), QStringLiteral("lighting.htm")); });
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        m_dialog.result = true;
+        // A name still being typed is stored, as if the user had left the box.
+        if (m_current && m_name->isEnabled() && m_name->text() != m_current->name())
+            nameValidated();
+        hide();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_dialog.result = false;
+        hide();
+    });
+}
+
+void LightingDialogForm::onLoad()
+{
+    // Frames at least as wide as their translated captions, readouts as
+    // wide as their longest text.
+    for (KavoFrame *frame : findChildren<KavoFrame *>())
+        frame->setMinimumWidth(frame->captionLabel()->sizeHint().width() + 2 * CaptionRoom);
+    const int readoutWidth = fontMetrics().horizontalAdvance(QStringLiteral(" 1000000")) + 4;
+    for (QLabel *readout : {m_intensityReadout, m_distanceReadout, m_diameterReadout})
+        readout->setMinimumWidth(readoutWidth);
+    m_dateLabelPlace->setMinimumSize(m_dateLabel->sizeHint());
+}
+
+void LightingDialogForm::onTitleBarClose() { m_dialog.result = false; }
+
+void LightingDialogForm::startRun()
+{
+    m_current.reset();
+    if (m_dialog.showLightMode)
+        m_distant->setEnabled(false);
+    refillList();
+}
+
+Light *LightingDialogForm::editable() const { return m_showing ? nullptr : m_current.get(); }
+
+void LightingDialogForm::refillList()
+{
+    Lighting *lights = m_dialog.lights;
+    int remembered = 0;
+    {
+        // Emptying and filling the list is not a selection by the user.
+        const QSignalBlocker quiet(m_list);
+        m_list->clear();
+        const int32_t count = lights ? lights->getNLights() : 0;
+        for (int32_t i = 1; i <= count; ++i) {
+            const std::shared_ptr<Light> light = lights->getLight(i);
+            m_list->addItem(light->name());
+            if (light == m_current)
+                remembered = i - 1;
+        }
+        m_list->setCurrentRow(-1);
+    }
+    if (m_list->count() == 0)
+        emptyState();
+    else
+        m_list->setCurrentRow(remembered);
+}
+
+void LightingDialogForm::emptyState()
+{
+    const Showing showing(*this);
+    m_name->clear();
+    m_ambient->setChecked(true);
+    m_viewCoords->setChecked(true);
+    m_color->setBackColor(White);
+    m_intensity->setValue(1);
+    m_azimuth->setValue(0);
+    m_distance->setValue(0);
+    m_elevation->setValue(0);
+    m_diameter->setValue(0);
+    for (QLineEdit *box : {m_x, m_y, m_z})
+        box->clear();
+    enable({m_name, m_viewCoords, m_worldCoords, m_xyzCoords, m_color, m_intensity, m_distance, m_x, m_y, m_z,
+            m_diameter, m_ambient, m_point, m_distant},
+           false);
+    setShown({m_distanceFrame, m_azimuth, m_elevation, m_xyzFrame, m_diameterFrame, m_sunFrame, m_coordFrame}, false);
+}
+
+void LightingDialogForm::showSelectedLight()
+{
+    const Showing showing(*this);
+    m_current.reset();
+    std::shared_ptr<Light> light;
+    const int row = m_list->currentRow();
+    if (Lighting *lights = m_dialog.lights; lights && row >= 0 && row < lights->getNLights())
+        light = lights->getLight(row + 1);
+
+    emptyState();
+    if (!light)
+        return;
+    enable({m_name, m_color, m_intensity, m_ambient, m_point}, true);
+    m_distant->setEnabled(!m_dialog.showLightMode);
+    m_name->setText(light->name());
+    m_color->setBackColor(light->light_color());
+    m_intensity->setValue(LightSliders::intensity.positionOf(light->intensity()));
+    m_current = light;
+
+    if (light->light_type() == Ambient)
+        m_ambient->setChecked(true);
+    else if (light->light_type() == PointLight)
+        (light->distance() <= FarthestPointLight ? m_point : m_distant)->setChecked(true);
+}
+
+void LightingDialogForm::ambientChosen()
+{
+    enable({m_viewCoords, m_worldCoords, m_xyzCoords, m_distance, m_diameter, m_x, m_y, m_z, m_date, m_time}, false);
+    setShown({m_distanceFrame, m_azimuth, m_elevation, m_xyzFrame, m_diameterFrame, m_sunFrame, m_coordFrame}, false);
+}
+
+void LightingDialogForm::pointChosen()
+{
+    const std::shared_ptr<Light> light = m_current;
+    if (!light)
+        return;
+    enable({m_viewCoords, m_worldCoords, m_xyzCoords, m_distance, m_diameter, m_x, m_y, m_z}, true);
+    enable({m_date, m_time}, false);
+    m_diameterFrame->setVisible(!m_dialog.showLightMode);
+    m_sunFrame->hide();
+    m_coordFrame->show();
+
+    // A coordinate system of no known kind is shown as World.
+    const LightCoordinateSystem system =
+        light->coord_sys() == ViewCoord || light->coord_sys() == XYZCoord ? light->coord_sys() : WorldCoord;
+    QRadioButton *option = system == ViewCoord ? m_viewCoords : system == XYZCoord ? m_xyzCoords : m_worldCoords;
+    // Selecting an option runs its handler; one already selected runs it here.
+    if (option->isChecked())
+        coordinateSystemChosen(system);
+    else
+        option->setChecked(true);
+
+    m_azimuth->setValue(clampAngle(light->Azimuth(), 0, 360));
+    m_distance->setValue(LightSliders::distance.positionOf(light->distance()));
+    // The half circle first, so that the scroll bar can show a negative
+    // elevation.
+    m_elevation->setPlusMinus(true);
+    m_elevation->setValue(clampAngle(light->Elevation(), -90, 90));
+    m_diameter->setValue(LightSliders::diameter.positionOf(light->diameter()));
+    // A distant light made a point light again comes back through the
+    // distance slider, also when the thumb already stood where the light's
+    // distance puts it.
+    if (editable() && light->coord_sys() != XYZCoord && light->distance() > FarthestPointLight)
+        distanceChanged(m_distance->value());
+
+    showCoordinate(m_x, light->distance());
+    showCoordinate(m_y, light->Azimuth());
+    showCoordinate(m_z, light->Elevation());
+}
+
+void LightingDialogForm::distantChosen()
+{
+    const std::shared_ptr<Light> light = m_current;
+    if (!light)
+        return;
+    if (Light *target = editable()) {
+        target->setcoord_sys(WorldCoord);
+        target->setdiameter(0);
+        target->setdistance(DistantDistance);
+    }
+    enable({m_viewCoords, m_worldCoords, m_xyzCoords, m_distance, m_diameter, m_x, m_y, m_z}, false);
+    enable({m_date, m_time}, true);
+    // The coordinates too: a distant light is placed by its direction alone.
+    setShown({m_diameterFrame, m_distanceFrame, m_coordFrame, m_xyzFrame}, false);
+    m_sunFrame->setVisible(!m_dialog.showLightMode);
+    setShown({m_azimuth, m_elevation}, true);
+
+    m_azimuth->setValue(clampAngle(light->Azimuth(), 0, 360));
+    m_elevation->setPlusMinus(false);
+    m_elevation->setValue(clampAngle(light->Elevation(), -90, 90));
+    showSunTime(light->sun_time_date());
+}
+
+void LightingDialogForm::coordinateSystemChosen(LightCoordinateSystem system)
+{
+    if (Light *light = editable())
+        light->setcoord_sys(system);
+    const bool polar = system != XYZCoord;
+    setShown({m_distanceFrame, m_azimuth, m_elevation}, polar);
+    m_xyzFrame->setVisible(!polar);
+}
+
+void LightingDialogForm::sliderMoving(QSlider *slider, QLabel *readout, const LightSliderScale &scale)
+{
+    const QString text = scale.readout(slider->sliderPosition());
+    readout->setText(text);
+    if (&scale != &LightSliders::intensity) {
+        slider->setToolTip(text);
+        QToolTip::showText(QCursor::pos(), text, slider);
+    }
+}
+
+void LightingDialogForm::intensityChanged(int position)
+{
+    m_intensityReadout->setText(LightSliders::intensity.readout(position));
+    if (Light *light = editable())
+        light->setintensity(LightSliders::intensity.valueOf(position));
+}
+
+void LightingDialogForm::distanceChanged(int position)
+{
+    const QString text = LightSliders::distance.readout(position);
+    m_distanceReadout->setText(text);
+    if (!m_current || m_current->coord_sys() == XYZCoord)
+        return;
+    m_x->setText(text);
+    if (Light *light = editable())
+        light->setdistance(LightSliders::distance.valueOf(position));
+}
+
+void LightingDialogForm::diameterChanged(int position)
+{
+    m_diameterReadout->setText(LightSliders::diameter.readout(position));
+    if (Light *light = editable())
+        light->setdiameter(LightSliders::diameter.valueOf(position));
+}
+
+void LightingDialogForm::coordinateTyped(void (Light::*set)(double), const QString &text)
+{
+    if (Light *light = editable(); light && light->coord_sys() == XYZCoord)
+        (light->*set)(parseNumber(text, 0));
+}
+
+void LightingDialogForm::sunTimeChanged()
+{
+    Light *light = editable();
+    if (!light)
+        return;
+    const QDate day = m_date->date();
+    const QTime time = m_time->time();
+    light->setsun_time_date(
+        dateFromCalendar({day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()}));
+}
+
+void LightingDialogForm::showSunTime(Date time)
+{
+    const Showing showing(*this);
+    const CalendarTime at = calendarFromDate(time);
+    m_date->setDate(QDate(at.year, at.month, at.day));
+    m_time->setTime(QTime(at.hour, at.minute, at.second));
+}
+
+void LightingDialogForm::showCoordinate(QLineEdit *box, double value)
+{
+    try {
+        box->setText(formatRounded(value, 2));
+    } catch (const AutomationError &) {
+        // Beyond what two decimals can show: the step is skipped.
+    }
+}
+
+void LightingDialogForm::nameValidated()
+{
+    if (!m_current)
+        return;
+    m_current->setname(m_name->text());
+    refillList();
+}
+
+void LightingDialogForm::chooseColor()
+{
+    int32_t color = m_color->BackColor();
+    ColorDlg chooser;
+    if (!chooser.Show(color))
+        return;
+    m_color->setBackColor(color);
+    if (Light *light = editable())
+        light->setlight_color(color);
+}
+
+void LightingDialogForm::addLight()
+{
+    Lighting *lights = m_dialog.lights;
+    if (!lights)
+        return;
+    m_current = lights->AddLight(strings().newLight, PointLight, ViewCoord, White, PresetIntensity, 0, 10000, 0, 0,
+                                 now());
+    m_list->addItem(m_current->name());
+    m_list->setCurrentRow(m_list->count() - 1);
+}
+
+void LightingDialogForm::deleteLight()
+{
+    Lighting *lights = m_dialog.lights;
+    if (!lights)
+        return;
+    for (int32_t i = 1; m_current && i <= lights->getNLights(); ++i)
+        if (lights->getLight(i) == m_current) {
+            lights->removeLight(i);
+            break;
+        }
+    m_current.reset();
+    refillList();
+}
+
+void LightingDialogForm::applyPreset(int index)
+{
+    Lighting *lights = m_dialog.lights;
+    if (!lights)
+        return;
+    const Preset &preset = presets[index];
+    const Date at = now();
+    lights->clearLights();
+    lights->AddLight(strings().ambient, Ambient, ViewCoord, White, AmbientPresetIntensity, 0, 0, 0, 0, at);
+    lights->AddLight(strings().fill, PointLight, preset.coordinates, preset.color, PresetIntensity, preset.azimuth,
+                     preset.distance, preset.elevation, 0, at);
+    refillList();
+}
+
+void LightingDialogForm::editSite() {}
+
+void LightingDialogForm::calculatePosition()
+{
+    const std::shared_ptr<Light> light = m_current;
+    if (!light)
+        return;
+    double latitude = 0, longitude = 0, timeZone = 0;
+    double azimuth = 0, elevation = 0;
+    try {
+        sunPosition(latitude, longitude, timeZone, light->sun_time_date(), azimuth, elevation);
+    } catch (const AutomationError &) {
+        return; // a date the calculation cannot take leaves the light as it was
+    }
+    light->setAzimuth(azimuth);
+    light->setElevation(elevation);
+    m_azimuth->setValue(light->Azimuth());
+    m_elevation->setValue(light->Elevation());
+}
+
+} // namespace vantorel
