@@ -2,7 +2,7 @@
 
 namespace vantorel {
 
-LightingDialog::LightingDialog() : DialogHostOf(QStringLiteral("LightingDialog")) {}
+LightingDialog::LightingDialog() = default;
 
 bool LightingDialog::ShowForm(const QString &help_file_name, QWidget *owner)
 {

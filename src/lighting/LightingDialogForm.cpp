@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vantorel {
 
@@ -54,16 +55,16 @@ constexpr int FrameMargin = 8;
 constexpr int CaptionRoom = 20;
 
 template <class T>
-T *control(QWidget *parent, const char *name, int id = 0)
+T *control(QWidget *parent, const char *name, std::optional<Sid> id = std::nullopt)
 {
     auto *made = Controls::named(new T(parent), QString::fromLatin1(name));
     if (id)
-        Controls::setTag(made, id);
+        Controls::setTag(made, *id);
     return made;
 }
 
 // A captioned group with a grid for its controls.
-KavoFrame *group(QWidget *parent, const char *name, int id, QGridLayout *&grid)
+KavoFrame *group(QWidget *parent, const char *name, Sid id, QGridLayout *&grid)
 {
     auto *frame = control<KavoFrame>(parent, name, id);
     grid = new QGridLayout(frame);
@@ -154,7 +155,7 @@ private:
 
 struct Preset {
     const char *button;
-    int id;
+    Sid id;
     LightCoordinateSystem coordinates;
     int32_t color;
     double azimuth;
@@ -165,10 +166,10 @@ struct Preset {
 // The second light of each preset; the first is always a dim ambient light.
 // Every one is a PointLight: the sun is one by its distance.
 const Preset presets[] = {
-    {"EyeLight", 4003, ViewCoord, White, 0, 10000, 0},
-    {"SideLight", 4004, ViewCoord, White, 285, 10000, 60},
-    {"SunLight", 4005, WorldCoord, ColorValue::rgb(255, 255, 235), 180, DistantDistance, 60},
-    {"BackLight", 4006, ViewCoord, White, 180, 10000, 60},
+    {"EyeLight", Sid::EyeLight, ViewCoord, White, 0, 10000, 0},
+    {"SideLight", Sid::SideLight, ViewCoord, White, 285, 10000, 60},
+    {"SunLight", Sid::SunLight, WorldCoord, ColorValue::rgb(255, 255, 235), 180, DistantDistance, 60},
+    {"BackLight", Sid::BackLight, ViewCoord, White, 180, 10000, 60},
 };
 constexpr double PresetIntensity = 80;
 constexpr double AmbientPresetIntensity = 10;
@@ -188,9 +189,9 @@ private:
 };
 
 LightingDialogForm::LightingDialogForm(LightingDialog &dialog)
-    : DialogForm(QStringLiteral("LightingDialog")), m_dialog(dialog)
+    : DialogForm(FormName), m_dialog(dialog)
 {
-    Controls::setTag(this, 4001); // "Lighting"
+    Controls::setTag(this, Sid::Lighting); // "Lighting"
     buildControls();
     connectHandlers();
 }
@@ -199,46 +200,46 @@ void LightingDialogForm::buildControls()
 {
     QGridLayout *grid = nullptr;
 
-    m_lightsFrame = group(this, "LightsFrame", 4007, grid);
+    m_lightsFrame = group(this, "LightsFrame", Sid::LightsClickToEdit, grid);
     m_list = control<QListWidget>(m_lightsFrame, "LightList");
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // As wide as the buttons below it, not as a list view would like to be.
     m_list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    m_add = control<QPushButton>(m_lightsFrame, "AddLight", 4008);
-    m_delete = control<QPushButton>(m_lightsFrame, "DeleteLight", 4009);
+    m_add = control<QPushButton>(m_lightsFrame, "AddLight", Sid::Add);
+    m_delete = control<QPushButton>(m_lightsFrame, "DeleteLight", Sid::Delete);
     grid->addWidget(m_list, 0, 0, 1, 2);
     grid->addWidget(m_add, 1, 0);
     grid->addWidget(m_delete, 1, 1);
 
-    m_presetFrame = group(this, "PresetFrame", 4002, grid);
+    m_presetFrame = group(this, "PresetFrame", Sid::Presets, grid);
     for (int i = 0; i < 4; ++i)
         grid->addWidget(control<QPushButton>(m_presetFrame, presets[i].button, presets[i].id), i / 2, i % 2);
 
-    m_nameLabel = control<QLabel>(this, "Label2", 4010);
+    m_nameLabel = control<QLabel>(this, "Label2", Sid::Name);
     m_name = control<QLineEdit>(this, "LightName");
 
-    m_typeFrame = group(this, "LightTypeFrame", 4011, grid);
-    m_ambient = control<QRadioButton>(m_typeFrame, "optAmbient", 4023);
-    m_point = control<QRadioButton>(m_typeFrame, "optPoint", 4024);
-    m_distant = control<QRadioButton>(m_typeFrame, "optDistant", 4030);
-    grid->addWidget(m_ambient, 0, 0);
-    grid->addWidget(m_point, 1, 0);
-    grid->addWidget(m_distant, 2, 0);
+    m_typeFrame = group(this, "LightTypeFrame", Sid::LightType, grid);
+    m_ambient = control<QRadioButton>(m_typeFrame, "optAmbient", Sid::Ambient);
+    m_point = control<QRadioButton>(m_typeFrame, "optPoint", Sid::Point);
+    m_distant = control<QRadioButton>(m_typeFrame, "optDistant", Sid::Distant);
+    grid->addWidget(m_ambient, 0, 0, Qt::AlignLeft);
+    grid->addWidget(m_point, 1, 0, Qt::AlignLeft);
+    grid->addWidget(m_distant, 2, 0, Qt::AlignLeft);
 
-    m_coordFrame = group(this, "CoordSystemFrame", 4012, grid);
-    m_viewCoords = control<QRadioButton>(m_coordFrame, "ViewCoords", 4013);
-    m_worldCoords = control<QRadioButton>(m_coordFrame, "WorldCoords", 4014);
-    m_xyzCoords = control<QRadioButton>(m_coordFrame, "XYZCoords", 4015);
-    grid->addWidget(m_viewCoords, 0, 0);
-    grid->addWidget(m_worldCoords, 1, 0);
-    grid->addWidget(m_xyzCoords, 2, 0);
+    m_coordFrame = group(this, "CoordSystemFrame", Sid::CoordinateSystem, grid);
+    m_viewCoords = control<QRadioButton>(m_coordFrame, "ViewCoords", Sid::View);
+    m_worldCoords = control<QRadioButton>(m_coordFrame, "WorldCoords", Sid::World);
+    m_xyzCoords = control<QRadioButton>(m_coordFrame, "XYZCoords", Sid::XYZ);
+    grid->addWidget(m_viewCoords, 0, 0, Qt::AlignLeft);
+    grid->addWidget(m_worldCoords, 1, 0, Qt::AlignLeft);
+    grid->addWidget(m_xyzCoords, 2, 0, Qt::AlignLeft);
 
-    m_colorFrame = group(this, "ColorFrame", 4016, grid);
+    m_colorFrame = group(this, "ColorFrame", Sid::Color, grid);
     m_color = control<ColorButton>(m_colorFrame, "LightColor");
     m_color->setMinimumSize(48, 28);
     grid->addWidget(m_color, 0, 0, Qt::AlignCenter);
 
-    const auto sliderGroup = [this, &grid](const char *frameName, int id, const char *sliderName,
+    const auto sliderGroup = [this, &grid](const char *frameName, Sid id, const char *sliderName,
                                            const char *readoutName, const LightSliderScale &scale, QSlider *&slider,
                                            QLabel *&readout) {
         KavoFrame *frame = group(this, frameName, id, grid);
@@ -255,33 +256,33 @@ void LightingDialogForm::buildControls()
         grid->setColumnStretch(0, 1);
         return frame;
     };
-    m_intensityFrame = sliderGroup("IntensityFrame", 4018, "LightIntensity", "IntensityReadout",
+    m_intensityFrame = sliderGroup("IntensityFrame", Sid::Intensity, "LightIntensity", "IntensityReadout",
                                    LightSliders::intensity, m_intensity, m_intensityReadout);
-    m_distanceFrame = sliderGroup("DistanceFrame", 4021, "LightDistance", "DistanceReadout", LightSliders::distance,
+    m_distanceFrame = sliderGroup("DistanceFrame", Sid::Distance, "LightDistance", "DistanceReadout", LightSliders::distance,
                                   m_distance, m_distanceReadout);
-    m_diameterFrame = sliderGroup("DiameterFrame", 4029, "LightDiameter", "DiameterReadout", LightSliders::diameter,
+    m_diameterFrame = sliderGroup("DiameterFrame", Sid::Diameter, "LightDiameter", "DiameterReadout", LightSliders::diameter,
                                   m_diameter, m_diameterReadout);
 
-    m_azimuth = control<AzimuthControl>(this, "LightAzimuth", 4020);
-    m_elevation = control<ElevationControl>(this, "LightElevation", 4017);
+    m_azimuth = control<AzimuthControl>(this, "LightAzimuth", Sid::Azimuth);
+    m_elevation = control<ElevationControl>(this, "LightElevation", Sid::Elevation);
     for (QWidget *dial : {static_cast<QWidget *>(m_azimuth), static_cast<QWidget *>(m_elevation)})
         dial->setMinimumSize(200, 180);
 
-    m_xyzFrame = group(this, "XYZFrame", 4019, grid);
-    const auto coordinateRow = [this, &grid](int row, const char *labelName, int id, const char *boxName) {
+    m_xyzFrame = group(this, "XYZFrame", Sid::LightCoordinates, grid);
+    const auto coordinateRow = [this, &grid](int row, const char *labelName, Sid id, const char *boxName) {
         grid->addWidget(control<QLabel>(m_xyzFrame, labelName, id), row, 0);
         QLineEdit *box = control<QLineEdit>(m_xyzFrame, boxName);
         grid->addWidget(box, row, 1);
         return box;
     };
-    m_x = coordinateRow(0, "Label5", 4025, "XCoord");
-    m_y = coordinateRow(1, "Label6", 4026, "YCoord");
-    m_z = coordinateRow(2, "Label7", 4027, "ZCoord");
+    m_x = coordinateRow(0, "Label5", Sid::X, "XCoord");
+    m_y = coordinateRow(1, "Label6", Sid::Y, "YCoord");
+    m_z = coordinateRow(2, "Label7", Sid::Z, "ZCoord");
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
 
-    m_sunFrame = group(this, "SunPositionFrame", 4031, grid);
-    m_dateLabel = control<QLabel>(this, "Label1", 4032);
+    m_sunFrame = group(this, "SunPositionFrame", Sid::SunPositionCalculator, grid);
+    m_dateLabel = control<QLabel>(this, "Label1", Sid::MonthDay);
     m_dateLabelPlace = new QWidget(m_sunFrame);
     new FormLabelInFrame(m_dateLabel, m_dateLabelPlace);
     m_date = control<QDateEdit>(m_sunFrame, "DateEntry");
@@ -290,19 +291,19 @@ void LightingDialogForm::buildControls()
     m_date->setMinimumDate(QDate(100, 1, 1));
     m_time = control<QTimeEdit>(m_sunFrame, "TimeEntry");
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
-    m_editSite = control<QPushButton>(m_sunFrame, "EditSite", 4035);
-    m_calculate = control<QPushButton>(m_sunFrame, "CalcPosition", 4034);
+    m_editSite = control<QPushButton>(m_sunFrame, "EditSite", Sid::EditSitePosition);
+    m_calculate = control<QPushButton>(m_sunFrame, "CalcPosition", Sid::CalculateAzimuthAndElevation);
     grid->addWidget(m_dateLabelPlace, 0, 0);
     grid->addWidget(m_date, 0, 1);
-    grid->addWidget(control<QLabel>(m_sunFrame, "Label3", 4033), 1, 0);
+    grid->addWidget(control<QLabel>(m_sunFrame, "Label3", Sid::Time), 1, 0);
     grid->addWidget(m_time, 1, 1);
     grid->addWidget(m_editSite, 0, 2);
     grid->addWidget(m_calculate, 1, 2);
 
-    m_ok = control<QPushButton>(this, "OKButton", 101);
+    m_ok = control<QPushButton>(this, "OKButton", Sid::OK);
     m_ok->setDefault(true);
-    m_cancel = control<QPushButton>(this, "CancelButton", 102);
-    m_help = control<QPushButton>(this, "HelpButton", 103);
+    m_cancel = control<QPushButton>(this, "CancelButton", Sid::Cancel);
+    m_help = control<QPushButton>(this, "HelpButton", Sid::Help);
     setCancelButton(m_cancel);
 
     keepPlaceWhenHidden({m_distanceFrame, m_azimuth, m_elevation, m_xyzFrame, m_diameterFrame, m_sunFrame,

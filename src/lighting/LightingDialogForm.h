@@ -16,6 +16,8 @@
 
 #include <vantorel/Light.h>
 
+#include <QLatin1StringView>
+
 #include <memory>
 
 class QDateEdit;
@@ -39,6 +41,8 @@ struct LightSliderScale;
 class LightingDialogForm : public DialogForm {
     Q_OBJECT
 public:
+    static constexpr QLatin1StringView FormName{"LightingDialog"};
+
     explicit LightingDialogForm(LightingDialog &dialog);
 
     void onLoad() override;
