@@ -15,6 +15,7 @@
 #include "lighting/LightSliderScale.h"
 #include "lighting/LightingDialog.h"
 #include "lighting/SunPosition.h"
+#include "render/RenderOptionsDialog.h"
 
 #include <vantorel/Lighting.h>
 
@@ -713,17 +714,23 @@ void LightingDialogForm::applyPreset(int index)
     refillList();
 }
 
-void LightingDialogForm::editSite() {}
+void LightingDialogForm::editSite()
+{
+    // The site stays in the render settings, where RenderOptions reads it.
+    RenderOptionsDialog::instance().ShowSite(m_dialog.helpFile(), this);
+}
 
 void LightingDialogForm::calculatePosition()
 {
     const std::shared_ptr<Light> light = m_current;
     if (!light)
         return;
-    double latitude = 0, longitude = 0, timeZone = 0;
     double azimuth = 0, elevation = 0;
     try {
-        sunPosition(latitude, longitude, timeZone, light->sun_time_date(), azimuth, elevation);
+        // The site of the render settings, loaded hidden when it is not yet.
+        RenderOptionsDialog &site = RenderOptionsDialog::instance();
+        sunPosition(site.getLatitude(), site.getLongitude(), site.getTimeZone(), light->sun_time_date(), azimuth,
+                    elevation);
     } catch (const AutomationError &) {
         return; // a date the calculation cannot take leaves the light as it was
     }

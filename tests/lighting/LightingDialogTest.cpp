@@ -1,10 +1,12 @@
 // The lighting dialog driven as a user drives it, over a host's light list.
 #include "frame/Help.h"
 #include "lighting/LightingDialog.h"
+#include "lighting/SunPosition.h"
 #include "testkit/ModalDriver.h"
 #include "testkit/TestEnvironment.h"
 
 #include <vantorel/Lighting.h>
+#include <vantorel/RenderOptions.h>
 
 #include <QDateEdit>
 #include <QLabel>
@@ -376,6 +378,50 @@ TEST_F(LightingDialogTest, PresetsReplaceTheListWithAnAmbientAndAFillLight)
         EXPECT_EQ(fill, expected) << c.button;
         EXPECT_EQ(fill.sunTime, ambient->sun_time_date().value);
     }
+}
+
+TEST_F(LightingDialogTest, CalculateTakesTheSiteOfTheRenderSettings)
+{
+    auto settings = std::make_shared<RenderOptions>();
+    settings->setlatitude(40);
+    settings->setlongitude(-75);
+    settings->setTimeZone(-5);
+    driver.on(Dialog, [](QWidget &w) {
+        testkit::click(w, "SunLight");
+        testkit::choose(w, "LightList", "Fill");
+        testkit::click(w, "CalcPosition");
+        testkit::click(w, "OKButton");
+    });
+    EXPECT_TRUE(lighting->Show(QString()));
+    const auto fill = lighting->getLight(2);
+    double azimuth = 0, elevation = 0;
+    sunPosition(40, -75, -5, fill->sun_time_date(), azimuth, elevation);
+    EXPECT_EQ(fill->Azimuth(), azimuth) << "for the moment the preset was pressed";
+    EXPECT_EQ(fill->Elevation(), elevation);
+
+    // Midnight on the site typed on the Site page: the sun is below the
+    // horizon, and the light follows it there.
+    driver.on(Dialog, [](QWidget &w) {
+        testkit::choose(w, "LightList", "Fill");
+        get<QDateEdit>(w, "DateEntry").setDate(QDate(2000, 6, 21));
+        get<QTimeEdit>(w, "TimeEntry").setTime(QTime(0, 0));
+        testkit::click(w, "EditSite");
+    })
+        .on(QStringLiteral("RenderOptionsDialog"), [](QWidget &w) {
+            testkit::type(w, "LatitudeEntry", QStringLiteral("40"));
+            testkit::type(w, "LongitudeEntry", QStringLiteral("-75"));
+            testkit::click(w, "OKButton");
+        })
+        .on(Dialog, [](QWidget &w) {
+            testkit::click(w, "CalcPosition");
+            EXPECT_EQ(boxText(w, "ElevationReadout"), QStringLiteral("-26.56"));
+            testkit::click(w, "OKButton");
+        });
+    settings->setlatitude(0);
+    EXPECT_TRUE(lighting->Show(QString()));
+    EXPECT_NEAR(fill->Azimuth(), 359.5466, 0.00005);
+    EXPECT_NEAR(fill->Elevation(), -26.5598, 0.00005);
+    EXPECT_EQ(settings->latitude(), 40) << "the site stays in the render settings";
 }
 
 TEST_F(LightingDialogTest, ShowLightOffersNoDistantNoDiameterAndNoSunCalculatorForOneRun)
