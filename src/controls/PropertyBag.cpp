@@ -4,6 +4,12 @@
 
 namespace vantorel {
 
+PropertyBag::PropertyBag(std::initializer_list<std::pair<QString, QVariant>> settings)
+{
+    for (const auto &[key, value] : settings)
+        write(key, value);
+}
+
 QVariant PropertyBag::read(const QString &key, const QVariant &fallback) const
 {
     const auto it = m_values.find(key.toCaseFolded());

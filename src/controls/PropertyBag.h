@@ -6,12 +6,19 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 namespace vantorel {
 
 class PropertyBag {
 public:
+    PropertyBag() = default;
+    // A control's settings in one line, written in the order given:
+    //     dial.readProperties({{"Caption", "North"}, {"PointerWidth", 4}});
+    PropertyBag(std::initializer_list<std::pair<QString, QVariant>> settings);
+
     // The stored value, or fallback when there is none.
     QVariant read(const QString &key, const QVariant &fallback) const;
     void write(const QString &key, const QVariant &value);

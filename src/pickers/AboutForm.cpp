@@ -61,15 +61,16 @@ QLabel *label(QWidget *form, const QString &name)
 
 AboutForm::AboutForm(About &dialog)
     : DialogForm(FormName), m_dialog(dialog), m_title(label(this, QStringLiteral("lblTitle"))),
-      m_version(label(this, QStringLiteral("lblVersion")))
+      m_version(label(this, QStringLiteral("lblVersion"))),
+      m_description(label(this, QStringLiteral("lblDescription"))),
+      m_disclaimer(label(this, QStringLiteral("lblDisclaimer")))
 {
     auto *picture = label(this, QStringLiteral("Picture1"));
     picture->setPixmap(logo(devicePixelRatioF()));
     picture->setFixedSize(LogoSize, LogoSize);
 
-    QLabel *description = label(this, QStringLiteral("lblDescription"));
-    QLabel *disclaimer = label(this, QStringLiteral("lblDisclaimer"));
-    disclaimer->setWordWrap(true);
+    Controls::setFontStyle(m_title, {.scale = 1.5, .bold = true});
+    m_disclaimer->setWordWrap(true);
     auto *ok = Controls::named(new QPushButton(this), QStringLiteral("cmdOK"));
     Controls::setTag(ok, Sid::OK);
     ok->setDefault(true);
@@ -90,23 +91,18 @@ AboutForm::AboutForm(About &dialog)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(separator(this, QStringLiteral("Line1")));
-    layout->addWidget(description);
+    layout->addWidget(m_description);
     layout->addWidget(separator(this, QStringLiteral("Line2")));
-    layout->addWidget(disclaimer);
+    layout->addWidget(m_disclaimer);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    disclaimer->setFixedWidth(440);
+    m_disclaimer->setFixedWidth(440);
 }
 
 void AboutForm::onLoad()
 {
-    // After translateForm, which gives every control the form's font.
-    QFont titleFont = font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    titleFont.setBold(true);
-    m_title->setFont(titleFont);
-    findChild<QLabel *>(QStringLiteral("lblDescription"))->setText(ProductInfo::descriptionLines().join(QLatin1Char('\n')));
-    findChild<QLabel *>(QStringLiteral("lblDisclaimer"))->setText(ProductInfo::legalNotice());
+    m_description->setText(ProductInfo::descriptionLines().join(QLatin1Char('\n')));
+    m_disclaimer->setText(ProductInfo::legalNotice());
     showProduct(false);
 }
 

@@ -28,6 +28,8 @@ private:
     About &m_dialog;
     QLabel *m_title;
     QLabel *m_version;
+    QLabel *m_description;
+    QLabel *m_disclaimer;
 };
 
 } // namespace vantorel

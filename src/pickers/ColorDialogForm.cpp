@@ -83,9 +83,9 @@ ColorDialogForm::ColorDialogForm(ColorDialog &dialog) : DialogForm(FormName), m_
     setFixedSize(Twips::sizeToPixels(ClientWidth, ClientHeight));
     buildSwatches();
 
-    auto *label = control<QLabel>(this, QStringLiteral("Label1"), IndexLabel);
-    Controls::setTag(label, Sid::ColorAndIndex);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_indexLabel = control<QLabel>(this, QStringLiteral("Label1"), IndexLabel);
+    Controls::setTag(m_indexLabel, Sid::ColorAndIndex);
+    m_indexLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_preview = control<ColorButton>(this, QStringLiteral("ColorPreview"), Preview);
     m_preview->setDefault(true);
     m_number = control<QLineEdit>(this, QStringLiteral("NumberPreview"), Number);
@@ -132,17 +132,19 @@ ColorButton *ColorDialogForm::swatch(QWidget *group, int index, double left, dou
     button->setMouseTracking(true);
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, index] { finish(index); });
+    m_swatches[static_cast<std::size_t>(index)] = button;
     return button;
 }
 
 bool ColorDialogForm::eventFilter(QObject *watched, QEvent *event)
 {
     // Pointer events still queued when a run has ended must not overwrite
-    // the index it chose.
+    // the index it chose. Only the swatches are watched, each with its index.
     if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && isVisible()) {
-        const QVariant index = watched->property(IndexProperty);
-        if (index.isValid())
-            pointAt(index.toInt());
+        bool ok = false;
+        const int index = watched->property(IndexProperty).toInt(&ok);
+        if (ok && index >= FirstIndex && index <= LastIndex)
+            pointAt(index);
     }
     return DialogForm::eventFilter(watched, event);
 }
@@ -152,7 +154,7 @@ void ColorDialogForm::pointAt(int index)
     if (index == m_dialog.chosenIndex)
         return;
     m_dialog.chosenIndex = index;
-    const auto &swatch = Controls::find<ColorButton>(this, Controls::arrayName(SwatchName, index));
+    const ColorButton &swatch = *m_swatches[static_cast<std::size_t>(index)];
     m_preview->setBackColor(swatch.BackColor());
     m_preview->setToolTip(swatch.toolTip());
     m_number->setText(QString::number(index));
@@ -182,10 +184,9 @@ void ColorDialogForm::onLoad()
 
     // The caption ends beside the preview; a font wider than the one the
     // layout was made for makes it grow to the left rather than be cut.
-    auto &label = Controls::find<QLabel>(this, QStringLiteral("Label1"));
-    const QRect at = label.geometry();
-    const int width = std::max(at.width(), label.sizeHint().width());
-    label.setGeometry(at.right() + 1 - width, at.top(), width, at.height());
+    const QRect at = m_indexLabel->geometry();
+    const int width = std::max(at.width(), m_indexLabel->sizeHint().width());
+    m_indexLabel->setGeometry(at.right() + 1 - width, at.top(), width, at.height());
 }
 
 void ColorDialogForm::onTitleBarClose() { m_dialog.chosenIndex = -1; }

@@ -6,8 +6,10 @@
 
 #include <QLatin1StringView>
 
+#include <array>
 #include <cstdint>
 
+class QLabel;
 class QLineEdit;
 
 namespace vantorel {
@@ -43,6 +45,9 @@ private:
     void finish(int32_t index);
 
     ColorDialog &m_dialog;
+    // Swatch i at index i; index 0 has none.
+    std::array<ColorButton *, LastIndex + 1> m_swatches{};
+    QLabel *m_indexLabel;
     ColorButton *m_preview;
     QLineEdit *m_number;
 };

@@ -231,12 +231,13 @@ void RenderOptionsForm::build()
     m_imageHeight = child<QLineEdit>(this, "ImageHeight");
 
     m_aaSamples->setEnabled(false);
-    // No caption of its own: translateForm gives it "North".
-    m_orientation->setCaption(QString());
-    m_orientation->setFormatString(QStringLiteral("##0.00"));
-    m_orientation->setPointerColor(0x00FF0000); // blue
-    m_orientation->setPointerWidth(4);
-    m_orientation->setValue(0);
+    // Its stored settings; no caption of its own: translateForm gives it
+    // "North".
+    m_orientation->readProperties({{QStringLiteral("Value"), 0},
+                                   {QStringLiteral("PointerColor"), 0x00FF0000}, // blue
+                                   {QStringLiteral("PointerWidth"), 4},
+                                   {QStringLiteral("Caption"), QString()},
+                                   {QStringLiteral("FormatString"), QStringLiteral("##0.00")}});
 }
 
 void RenderOptionsForm::connectHandlers()

@@ -1,5 +1,6 @@
 // The string table, the satellite translation and translateForm, with small
 // translations compiled by lrelease for each case.
+#include "frame/dialogs/Controls.h"
 #include "frame/strings/Strings.h"
 #include "frame/strings/clsResource.h"
 #include "testkit/TestEnvironment.h"
@@ -374,6 +375,18 @@ TEST_F(Strings, IdsTwentyAndTwentyOneGiveEveryControlTheTranslatedFont)
     badSize.setFont(own);
     translateForm(&badSize);
     EXPECT_EQ(badSize.font().pointSize(), 13);
+}
+
+TEST_F(Strings, AControlWithAFontStyleKeepsItOnTheTranslatedFont)
+{
+    useTranslation({{20, QStringLiteral("DejaVu Sans Mono")}, {21, QStringLiteral("10")}});
+    QWidget form;
+    auto *title = new QLabel(&form);
+    Controls::setFontStyle(title, {.scale = 1.5, .bold = true});
+    translateForm(&form);
+    EXPECT_EQ(title->font().family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(title->font().pointSizeF(), 15);
+    EXPECT_TRUE(title->font().bold());
 }
 
 } // namespace

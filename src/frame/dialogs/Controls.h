@@ -7,6 +7,7 @@
 
 #include <vantorel/Object.h>
 
+#include <QFont>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -30,6 +31,32 @@ T *named(T *control, const QString &name)
 inline void setTag(QObject *control, const QVariant &tag) { control->setProperty("tag", tag); }
 inline void setTag(QObject *control, Sid id) { setTag(control, static_cast<int>(id)); }
 inline QVariant tag(const QObject *control) { return control->property("tag"); }
+
+// How a control's font differs from its form's (a larger, bold title).
+// translateForm gives every control the form's translated font and then
+// applies the control's style to it, so a translation never undoes a form's
+// own choice. A font given to a control with setFont before translateForm
+// does not survive it: that is what the style is for.
+struct FontStyle {
+    double scale = 1; // of the point size
+    bool bold = false;
+};
+inline void setFontStyle(QWidget *control, FontStyle style)
+{
+    control->setProperty("fontScale", style.scale);
+    control->setProperty("fontBold", style.bold);
+}
+// The font of control on a form whose font is formFont.
+inline QFont styledFont(const QWidget *control, QFont formFont)
+{
+    bool scaled = false;
+    const double scale = control->property("fontScale").toDouble(&scaled);
+    if (scaled && scale > 0 && formFont.pointSizeF() > 0)
+        formFont.setPointSizeF(formFont.pointSizeF() * scale);
+    if (control->property("fontBold").toBool())
+        formFont.setBold(true);
+    return formFont;
+}
 
 // The control called name on form. A form asking for a control it does not
 // have is a fault in the form, not in the caller's data.

@@ -19,8 +19,9 @@
 //  - translateForm(form) then fills every text from the translation, or
 //    from the table's English default where the control has no text of its
 //    own yet. It also gives every control the form's font, whose face and
-//    size IDs 20 and 21 may translate: a control that needs a font of its
-//    own sets it after translateForm (in DialogForm::onLoad).
+//    size IDs 20 and 21 may translate; a control that needs a font of its
+//    own (a bold title) declares how it differs with Controls::setFontStyle,
+//    which translateForm applies to the translated font.
 //  - Code never spells a text: it reads uiString(id), or the named texts of
 //    strings() (list entries, message boxes, captions set at run time).
 #pragma once

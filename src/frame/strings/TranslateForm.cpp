@@ -5,6 +5,7 @@
 #include "frame/strings/Strings.h"
 
 #include "frame/Utilities.h"
+#include "frame/dialogs/Controls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -231,7 +232,7 @@ void translateForm(QWidget *form)
     const QFont font = form->font();
     QSet<QAction *> doneActions;
     for (QWidget *control : form->findChildren<QWidget *>()) {
-        control->setFont(font);
+        control->setFont(Controls::styledFont(control, font));
         translateControl(control, doneActions);
     }
 }
