@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -63,39 +64,39 @@ struct ControlRow {
 
 const ControlRow Rows[] = {
     // Rendering
-    {1, nullptr, Kind::Group, "RenderingQualityFrame", Sid::RenderingQuality, {0, 0, 2520, 735}},
-    {1, "RenderingQualityFrame", Kind::List, "RenderingQuality", Sid{}, {120, 300, 2280, 315}},
-    {1, nullptr, Kind::Group, "AAFrame", Sid::Antialiasing, {0, 855, 2520, 1095}},
-    {1, "AAFrame", Kind::Check, "EnableAA", Sid::Enable, {120, 285, 2280, 285}},
-    {1, "AAFrame", Kind::Label, "Label1", Sid::NumberOfSamples, {120, 675, 1500, 255}},
-    {1, "AAFrame", Kind::Text, "AASamples", Sid{}, {1680, 630, 720, 300}},
-    {1, nullptr, Kind::Group, "SurfSettingsFrame", Sid::SurfaceSettings, {0, 2070, 2520, 1020}},
-    {1, "SurfSettingsFrame", Kind::Check, "EnableSmoothing", Sid::SurfaceSmoothing, {120, 285, 2280, 285}},
-    {1, "SurfSettingsFrame", Kind::Check, "DoubleSided", Sid::DoubleSided, {120, 630, 2280, 285}},
-    {1, nullptr, Kind::Group, "Frame3", Sid::RenderedImageControl, {2640, 0, 2520, 1260}},
-    {1, "Frame3", Kind::Button, "RedisplayImage", Sid::RedisplayLastImage, {120, 300, 2280, 375}},
-    {1, "Frame3", Kind::Button, "SaveImage", Sid::SaveLastImage, {120, 765, 2280, 375}},
+    {1, nullptr, Kind::Group, "RenderingQualityFrame", Sid::RenderingQuality, {0, 120, 2640, 675}},
+    {1, "RenderingQualityFrame", Kind::List, "RenderingQuality", Sid{}, {120, 270, 2400, 315}},
+    {1, nullptr, Kind::Group, "SurfSettingsFrame", Sid::SurfaceSettings, {0, 915, 2640, 870}},
+    {1, "SurfSettingsFrame", Kind::Check, "EnableSmoothing", Sid::SurfaceSmoothing, {120, 255, 2400, 285}},
+    {1, "SurfSettingsFrame", Kind::Check, "DoubleSided", Sid::DoubleSided, {120, 540, 2400, 285}},
+    {1, nullptr, Kind::Group, "AAFrame", Sid::Antialiasing, {2760, 120, 2400, 1665}},
+    {1, "AAFrame", Kind::Check, "EnableAA", Sid::Enable, {120, 255, 2160, 285}},
+    {1, "AAFrame", Kind::Label, "Label1", Sid::NumberOfSamples, {120, 645, 2160, 255}},
+    {1, "AAFrame", Kind::Text, "AASamples", Sid{}, {120, 930, 720, 300}},
+    {1, nullptr, Kind::Group, "Frame3", Sid::RenderedImageControl, {0, 1905, 5160, 1200}},
+    {1, "Frame3", Kind::Button, "RedisplayImage", Sid::RedisplayLastImage, {120, 270, 3240, 375}},
+    {1, "Frame3", Kind::Button, "SaveImage", Sid::SaveLastImage, {120, 705, 3240, 375}},
     // Shadows
-    {2, nullptr, Kind::Group, "Frame1", Sid::AreaLightsSoftShadows, {0, 0, 5160, 795}},
+    {2, nullptr, Kind::Group, "Frame1", Sid::AreaLightsSoftShadows, {0, 120, 5160, 795}},
     {2, "Frame1", Kind::Label, "Label10", Sid::NumberOfShadowSamplesPerLight, {120, 345, 3600, 255}},
     {2, "Frame1", Kind::List, "LightSamples", Sid{}, {3840, 300, 1200, 315}},
-    {2, nullptr, Kind::Group, "Frame5", Sid::ShadowDepth, {0, 915, 5160, 795}},
+    {2, nullptr, Kind::Group, "Frame5", Sid::ShadowDepth, {0, 1035, 5160, 795}},
     {2, "Frame5", Kind::Label, "Label2", Sid::MaximumNumberOfRayReflections, {120, 345, 3600, 255}},
     {2, "Frame5", Kind::Text, "RayDepth", Sid{}, {3840, 300, 1200, 300}},
-    {2, nullptr, Kind::Group, "ASTFrame", Sid::AdaptiveShadowTesting, {0, 1830, 5160, 1140}},
+    {2, nullptr, Kind::Group, "ASTFrame", Sid::AdaptiveShadowTesting, {0, 1950, 5160, 1140}},
     {2, "ASTFrame", Kind::Slider, "ShadowTestingThreshold", Sid{}, {120, 285, 4920, 450}},
     {2, "ASTFrame", Kind::Label, "Label3", Sid{}, {120, 765, 1200, 255}, "0"},
     {2, "ASTFrame", Kind::Label, "Label4", Sid{}, {3840, 765, 1200, 255}, "1"},
     // Floor
-    {3, nullptr, Kind::Group, "Frame7", Sid::FloorOptions, {0, 0, 5160, 795}},
+    {3, nullptr, Kind::Group, "Frame7", Sid::FloorOptions, {0, 120, 5160, 795}},
     {3, "Frame7", Kind::Check, "ShowFloor", Sid::EnableFloor, {120, 345, 2400, 285}},
     {3, "Frame7", Kind::Button, "EditFloorBtn", Sid::EditFloorMaterial, {2640, 285, 2400, 375}},
-    {3, nullptr, Kind::Group, "Frame6", Sid::FloorSize, {0, 915, 5160, 1140}},
+    {3, nullptr, Kind::Group, "Frame6", Sid::FloorSize, {0, 1035, 5160, 1140}},
     {3, "Frame6", Kind::Slider, "FloorSize", Sid{}, {120, 285, 4920, 450}},
     {3, "Frame6", Kind::Label, "Label5", Sid::Minimum, {120, 765, 2400, 255}},
     {3, "Frame6", Kind::Label, "Label6", Sid::Maximum, {2640, 765, 2400, 255}},
     // Site
-    {4, nullptr, Kind::Group, "Frame4", Sid::SiteLocation, {0, 0, 3120, 3150}},
+    {4, nullptr, Kind::Group, "Frame4", Sid::SiteLocation, {0, 120, 3120, 2970}},
     {4, "Frame4", Kind::Label, "Label13", Sid::NearestMajorCity, {120, 285, 2880, 255}},
     {4, "Frame4", Kind::List, "CityList", Sid{}, {120, 555, 2880, 315}},
     {4, "Frame4", Kind::Label, "Label11", Sid::Latitude, {120, 1035, 1380, 255}},
@@ -104,15 +105,15 @@ const ControlRow Rows[] = {
     {4, "Frame4", Kind::Text, "LongitudeEntry", Sid{}, {1620, 1305, 1380, 300}},
     {4, "Frame4", Kind::Label, "Label14", Sid::TimeZone, {120, 1770, 2880, 255}},
     {4, "Frame4", Kind::List, "TimeZone", Sid{}, {120, 2040, 2880, 315}},
-    {4, nullptr, Kind::Group, "Frame2", Sid::SiteOrientation, {3240, 0, 1920, 3150}},
-    {4, "Frame2", Kind::Dial, "orientation", Sid::North, {120, 285, 1680, 2745}},
+    {4, nullptr, Kind::Group, "Frame2", Sid::SiteOrientation, {3240, 120, 1920, 2970}},
+    {4, "Frame2", Kind::Dial, "orientation", Sid::North, {120, 285, 1680, 2565}},
     // Render to File
-    {5, nullptr, Kind::Label, "Label9", Sid::ImageDimensions, {0, 120, 5160, 255}},
-    {5, nullptr, Kind::Label, "Label7", Sid::Width, {240, 555, 1440, 255}},
-    {5, nullptr, Kind::Text, "ImageWidth", Sid{}, {1800, 510, 1200, 300}},
-    {5, nullptr, Kind::Label, "Label8", Sid::Height, {240, 975, 1440, 255}},
-    {5, nullptr, Kind::Text, "ImageHeight", Sid{}, {1800, 930, 1200, 300}},
-    {5, nullptr, Kind::Button, "RenderBtn", Sid::Render, {240, 1500, 1560, 375}},
+    {5, nullptr, Kind::Label, "Label9", Sid::ImageDimensions, {0, 240, 5160, 255}},
+    {5, nullptr, Kind::Label, "Label7", Sid::Width, {240, 675, 1440, 255}},
+    {5, nullptr, Kind::Text, "ImageWidth", Sid{}, {1800, 630, 1200, 300}},
+    {5, nullptr, Kind::Label, "Label8", Sid::Height, {240, 1095, 1440, 255}},
+    {5, nullptr, Kind::Text, "ImageHeight", Sid{}, {1800, 1050, 1200, 300}},
+    {5, nullptr, Kind::Button, "RenderBtn", Sid::Render, {240, 1620, 1560, 375}},
 };
 
 // The buttons below the pages, left to right.
@@ -175,6 +176,9 @@ void RenderOptionsForm::build()
                                       .strip = StripPlace,
                                       .page = PagePlace,
                                       .hiddenStripTopic = QStringLiteral("settings.htm")});
+    // Five captions share the strip's width: a narrower padding than the
+    // style's lets all of them show, in the longer languages too.
+    m_pages->strip().setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
     for (const PageRow &row : Pages) {
         auto *frame = new KavoFrame(this);
         Controls::setTag(frame, row.caption);

@@ -101,6 +101,8 @@ TEST(PagedFrames, TabsShowTheTranslatedCaptionsAndAClickShowsItsPageAloneAtThePa
     ASSERT_EQ(tabs.count(), 3);
     EXPECT_EQ(tabs.tabText(0), QStringLiteral("Rendering"));
     EXPECT_EQ(tabs.tabText(2), QStringLiteral("Floor"));
+    EXPECT_GE(tabs.height(), tabs.tabRect(0).height()) << "the tabs are as tall as their captions need";
+    EXPECT_GT(tabs.tabRect(0).height(), QFontMetrics(tabs.font()).height());
 
     testkit::ModalDriver driver;
     driver.on(QStringLiteral("PagesDialog"), [](QWidget &w) {

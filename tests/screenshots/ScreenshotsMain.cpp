@@ -52,6 +52,7 @@ int main(int argc, char **argv)
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
+    vantorel::setComponentFolder(qEnvironmentVariable("VANTOREL_COMPONENT_DIR", QStringLiteral(VANTOREL_BUILT_COMPONENT_DIR)));
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));
     for (const auto &[name, shot] : screenshots::registry()) {
