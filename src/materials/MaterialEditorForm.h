@@ -75,6 +75,8 @@ public:
     QImage previewPicture() const { return m_picture; }
     // Redraws the preview after the quiet delay; a newer change restarts it.
     void scheduleLivePreview();
+    // Whether a change still waits for its quiet delay to pass.
+    bool livePreviewPending() const { return m_quiet.isActive(); }
     // The request the Preview button and the live preview draw.
     PreviewRequest previewRequest() const;
 
