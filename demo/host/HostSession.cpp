@@ -7,6 +7,7 @@
 #include <vantorel/LayerSelection.h>
 #include <vantorel/Lighting.h>
 #include <vantorel/MaterialsProperties.h>
+#include <vantorel/RenderOptions.h>
 #include <vantorel/clsCityList.h>
 #include <vantorel/vantorel.h>
 
@@ -283,8 +284,45 @@ bool HostSession::pickColor(Drawing &drawing, std::size_t entity)
     return std::exchange(target.color, chosen) != chosen;
 }
 
+void HostSession::writeSite(vantorel::RenderOptions &settings, const Site &site)
+{
+    const auto put = [&](const char *property, const QString &value, const std::function<void()> &set) {
+        m_log.call(QStringLiteral("RenderOptions.%1 = %2").arg(QLatin1String(property), value), [&] {
+            set();
+            return QString();
+        });
+    };
+    put("latitude", CallLog::number(site.latitude), [&] { settings.setlatitude(site.latitude); });
+    put("longitude", CallLog::number(site.longitude), [&] { settings.setlongitude(site.longitude); });
+    put("TimeZone", CallLog::number(site.TimeZone), [&] { settings.setTimeZone(site.TimeZone); });
+    // Last, as writing a coordinate clears the city.
+    put("cityName", CallLog::quoted(site.cityName), [&] { settings.setcityName(site.cityName); });
+}
+
+Site HostSession::readSite(vantorel::RenderOptions &settings, const Site &site)
+{
+    Site read = site;
+    m_log.call(QStringLiteral("RenderOptions.latitude, longitude, TimeZone, cityName"), [&] {
+        read.latitude = settings.latitude();
+        read.longitude = settings.longitude();
+        read.TimeZone = settings.TimeZone();
+        read.cityName = settings.cityName();
+        return QStringLiteral("%1, %2, %3, %4")
+            .arg(CallLog::number(read.latitude), CallLog::number(read.longitude), CallLog::number(read.TimeZone),
+                 CallLog::quoted(read.cityName));
+    });
+    return read;
+}
+
 bool HostSession::editLights(Drawing &drawing)
 {
+    // The sun calculator of the lighting dialog works on the site of the
+    // render settings, so the drawing's site goes there first; what the user
+    // changes on the Site page comes back into the drawing.
+    auto settings = std::make_shared<vantorel::RenderOptions>();
+    writeSite(*settings, drawing.site);
+    const Site written = readSite(*settings, drawing.site);
+
     auto lighting = std::make_shared<vantorel::Lighting>();
     for (const LightRecord &l : drawing.lights)
         m_log.call(lightCall(l), [&] {
@@ -316,8 +354,18 @@ bool HostSession::editLights(Drawing &drawing)
         lighting->DoUnload();
         return QString();
     });
+    const Site site = readSite(*settings, drawing.site);
+    m_log.call(QStringLiteral("RenderOptions.DoUnload()"), [&] {
+        settings->DoUnload();
+        return QString();
+    });
+    // The site is the drawing's own until the user edits it: the render
+    // settings keep two decimals only.
+    const bool siteEdited = !(site == written);
+    if (siteEdited)
+        drawing.site = site;
     if (!accepted || lights == drawing.lights)
-        return false;
+        return siteEdited;
     drawing.lights = std::move(lights);
     return true;
 }

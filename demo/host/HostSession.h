@@ -14,7 +14,8 @@
 
 namespace vantorel {
 class MaterialsProperties;
-}
+class RenderOptions;
+} // namespace vantorel
 
 namespace demo {
 
@@ -60,11 +61,17 @@ public:
     // and the drawing's.
     void browseLibrary(const Drawing &drawing);
 
-    // Runs the lighting dialog over the drawing's lights and takes the
-    // edited list back when the user chose OK. True when the drawing changed.
+    // Runs the lighting dialog over the drawing's lights, with the drawing's
+    // site in the render settings for its sun calculator, and takes the
+    // edited list back when the user chose OK, the site when the user edited
+    // it. True when the drawing changed.
     bool editLights(Drawing &drawing);
 
 private:
+    // The drawing's site into the render settings, and read back from them
+    // (the fields the render settings do not hold are taken from site).
+    void writeSite(vantorel::RenderOptions &settings, const Site &site);
+    Site readSite(vantorel::RenderOptions &settings, const Site &site);
     // Runs one of the material dialogs over the drawing's materials, with
     // material and mapping written in; on OK the choice is read back into them.
     template <class ShowCall>

@@ -93,3 +93,34 @@ TEST(MainWindow, TheColorChosenInTheColorPickerBecomesTheEntitysColor)
     window.run(action("ColorDialog"));
     EXPECT_EQ(window.drawing().entities[0].color, 42) << "Done chooses nothing and changes nothing";
 }
+
+TEST(MainWindow, TheLightsEditedInTheLightingDialogBecomeTheDrawingsAndLookingChangesNothing)
+{
+    MainWindow window;
+    testkit::ModalDriver driver;
+    driver.on(QStringLiteral("LightingDialog"), [](QWidget &w) {
+        testkit::choose(w, QStringLiteral("LightList"), QStringLiteral("Fill"));
+        testkit::choose(w, QStringLiteral("LightList"), QStringLiteral("Ambient"));
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    window.run(action("LightingDialog"));
+    EXPECT_TRUE(window.drawing() == sampleDrawing());
+    EXPECT_FALSE(window.isWindowModified());
+
+    // The sun placed by the dialog's calculator on the drawing's site, New
+    // York at noon on 21 June: high in the south.
+    driver.on(QStringLiteral("LightingDialog"), [](QWidget &w) {
+        testkit::choose(w, QStringLiteral("LightList"), QStringLiteral("Fill"));
+        testkit::type(w, QStringLiteral("LightName"), QStringLiteral("Sun"));
+        testkit::click(w, QStringLiteral("CalcPosition"));
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    window.run(action("LightingDialog"));
+    ASSERT_EQ(window.drawing().lights.size(), 2u);
+    const LightRecord &sun = window.drawing().lights[1];
+    EXPECT_EQ(sun.name, QStringLiteral("Sun"));
+    EXPECT_NEAR(sun.Azimuth, 180, 10);
+    EXPECT_NEAR(sun.Elevation, 72, 2);
+    EXPECT_TRUE(window.drawing().site == sampleDrawing().site) << "the site was only read";
+    EXPECT_TRUE(window.isWindowModified());
+}

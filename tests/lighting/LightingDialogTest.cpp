@@ -1,5 +1,6 @@
 // The lighting dialog driven as a user drives it, over a host's light list.
 #include "frame/Help.h"
+#include "frame/strings/Strings.h"
 #include "lighting/LightingDialog.h"
 #include "lighting/SunPosition.h"
 #include "testkit/ModalDriver.h"
@@ -8,7 +9,9 @@
 #include <vantorel/Lighting.h>
 #include <vantorel/RenderOptions.h>
 
+#include <QAbstractButton>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -510,4 +513,50 @@ TEST_F(LightingDialogTest, HelpOpensTheLightingTopicAndShowClosesIt)
     EXPECT_EQ(helpWindow(), nullptr);
 }
 
+// Every text of the window that is on screen fits: its control is as wide as
+// the text needs and lies inside its parent.
+void expectNothingCutOff(QWidget &w, const char *state)
+{
+    const auto fits = [&](QWidget *control) {
+        if (!control->isVisible())
+            return;
+        EXPECT_GE(control->width(), control->sizeHint().width())
+            << state << ": " << control->objectName().toStdString() << " in "
+            << control->parentWidget()->objectName().toStdString();
+        EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
+            << state << ": " << control->objectName().toStdString() << " reaches out of "
+            << control->parentWidget()->objectName().toStdString();
+    };
+    for (QLabel *label : w.findChildren<QLabel *>())
+        fits(label);
+    for (QAbstractButton *button : w.findChildren<QAbstractButton *>())
+        fits(button);
+}
+
+TEST_F(LightingDialogTest, GermanTextsFitInEveryLayout)
+{
+    ASSERT_TRUE(QFile::copy(testkit::builtComponentFolder() + QStringLiteral("/VantorelStrings_de.qm"),
+                            testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm")));
+    reopenStringLibrary();
+    lighting->DoUnload();
+    point(QStringLiteral("Lampe"), 100);
+    point(QStringLiteral("Punkt"), 100, XYZCoord);
+    lighting->AddLight(QStringLiteral("Sonne"), PointLight, WorldCoord, 0xFFFFFF, 80, 180, 1e8, 60, 0, Date{});
+    driver.on(Dialog, [](QWidget &w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Beleuchtung"));
+        EXPECT_EQ(textOf(w, "Label1"), QStringLiteral("Monat / Tag"));
+        expectNothingCutOff(w, "point");
+        testkit::choose(w, "LightList", "Punkt");
+        expectNothingCutOff(w, "xyz");
+        testkit::choose(w, "LightList", "Sonne");
+        expectNothingCutOff(w, "distant");
+        testkit::click(w, "OKButton");
+    });
+    EXPECT_TRUE(lighting->Show(QString()));
+    lighting->DoUnload();
+    QFile::remove(testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm"));
+    reopenStringLibrary();
+}
+
 } // namespace
+
