@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace vtl::engine;
+using namespace vantorel::engine;
 
 constexpr intptr_t kSize256 = 256 + 65536 * 256;
 

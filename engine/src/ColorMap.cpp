@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 ColorMap::ColorMap()
     : ColorMap({0, 0.25, 0.5, 0.75, 1},
@@ -38,4 +38,4 @@ Color ColorMap::at(double v) const
     return sorted_[kEntries - 1];
 }
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

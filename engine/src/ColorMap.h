@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 class ColorMap {
 public:
@@ -31,4 +31,4 @@ private:
     std::array<Color, kEntries> stored_{};
 };
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <sys/stat.h>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 namespace {
 
@@ -196,4 +196,4 @@ std::shared_ptr<const ImageData> loadImageFile(const std::string &path)
     return kept;
 }
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 struct ImageData {
     int width = 0;
@@ -33,4 +33,4 @@ constexpr int kMaxKeptSide = 1024;
 // unknown format or too large.
 std::shared_ptr<const ImageData> loadImageFile(const std::string &path);
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

@@ -1,6 +1,6 @@
 #include "Mapping.h"
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 namespace {
 
@@ -90,4 +90,4 @@ Vec3 MappingTransform::fitToObject(Vec3 st) const
             projection == Projection::Spherical ? st.y : stretch(st.y, up), st.z};
 }
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

@@ -6,7 +6,7 @@
 
 #include "Vec3.h"
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 enum class Projection { Planar = 1, Cylindrical = 2, Spherical = 3 };
 
@@ -72,4 +72,4 @@ inline ImageCoord imageCoord(Vec3 mapped, double span)
     return {mapped.x / span + 0.5, mapped.y / span + 0.5};
 }
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

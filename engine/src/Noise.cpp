@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 namespace {
 
@@ -194,4 +194,4 @@ double FractalNoise::absSum(Vec3 p) const
     return fractal(*this, p, [](double v) { return std::abs(v); });
 }
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

@@ -5,7 +5,7 @@
 
 #include "Vec3.h"
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 // Gradient noise in about [-1, 1], zero at every lattice point, repeating
 // every 256 units along each axis.
@@ -28,4 +28,4 @@ struct FractalNoise {
     double absSum(Vec3 p) const;
 };
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

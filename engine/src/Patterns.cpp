@@ -1,6 +1,6 @@
 #include "Patterns.h"
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 namespace {
 
@@ -111,4 +111,4 @@ double gritPattern(Vec3 q)
     return h < share ? 0.35 + 0.65 * (h / share) : 0.0;
 }
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

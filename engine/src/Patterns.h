@@ -7,7 +7,7 @@
 
 #include "Noise.h"
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 // Noise settings of a material: the fractal sum and how far it displaces
 // the pattern.
@@ -59,4 +59,4 @@ CellPoint brickPattern(Vec3 q);
 // Grit: 0 for the clean surface, up to 1 for the darkest grain.
 double gritPattern(Vec3 q);
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

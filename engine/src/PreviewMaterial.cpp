@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace vtl::engine;
+using namespace vantorel::engine;
 
 // The picture handed to the caller and the pixels it points at, freed
 // together by the picture's own release function.

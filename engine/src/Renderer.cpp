@@ -7,7 +7,7 @@
 #include <system_error>
 #include <thread>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 namespace {
 
@@ -234,4 +234,4 @@ Picture renderPreview(const PreviewRequest &request, int threads)
     return picture;
 }
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

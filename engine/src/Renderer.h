@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 struct Picture {
     int width = 0;
@@ -22,4 +22,4 @@ int defaultThreadCount();
 // is a pure function of the request and its position.
 Picture renderPreview(const PreviewRequest &request, int threads);
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

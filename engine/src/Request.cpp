@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 namespace {
 
@@ -166,4 +166,4 @@ PreviewRequest prepareRequest(const RawRequest &raw)
     return r;
 }
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

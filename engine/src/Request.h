@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 // The fields exactly as they arrive at previewMaterial; pointers may be NULL.
 struct RawRequest {
@@ -88,4 +88,4 @@ struct PreviewRequest {
 // Makes a request safe; reads the image file when the type needs one.
 PreviewRequest prepareRequest(const RawRequest &raw);
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

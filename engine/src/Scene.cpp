@@ -1,6 +1,6 @@
 #include "Scene.h"
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 namespace {
 
@@ -212,4 +212,4 @@ Ray Camera::rayThrough(double x, double y) const
     return {eye_, normalize(forward_ + right_ * (x * halfWidth_) + up_ * (y * halfHeight_))};
 }
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

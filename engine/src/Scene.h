@@ -5,7 +5,7 @@
 #include "Mapping.h"
 #include "Request.h"
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 struct Ray {
     Vec3 origin, direction;  // direction of unit length
@@ -81,4 +81,4 @@ private:
     double halfWidth_, halfHeight_;
 };
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

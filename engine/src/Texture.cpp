@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 namespace {
 
@@ -150,4 +150,4 @@ Color Texture::colorAt(Vec3 mapped, double span, bool repeat) const
     return kEntityColor;
 }
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 enum class TextureKind {
     EntityColor, SolidColor, Image, Gradient, Grit, Marble, Wood, Checker,
@@ -57,4 +57,4 @@ struct Texture {
     Vec3 patternPoint(Vec3 mapped) const { return (mapped - center) / scale; }
 };
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

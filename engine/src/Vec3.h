@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 
 struct Vec3 {
     double x = 0, y = 0, z = 0;
@@ -88,4 +88,4 @@ inline double fastFloor(double v)
 
 inline double frac(double v) { return v - fastFloor(v); }
 
-} // namespace vtl::engine
+} // namespace vantorel::engine

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vtl::engine::samples {
+namespace vantorel::engine::samples {
 
 inline int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
@@ -133,4 +133,4 @@ inline SampleMaterial referenceMarble()
     return m;
 }
 
-} // namespace vtl::engine::samples
+} // namespace vantorel::engine::samples

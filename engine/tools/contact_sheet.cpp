@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace vtl::engine;
+using namespace vantorel::engine;
 
 constexpr int kCell = 128;        // one preview
 constexpr int kLabel = 20;        // the caption strip above each type

@@ -1,6 +1,7 @@
 #include "frame/Application.h"
 
 #include <vantorel/Object.h>
+#include <vantorel/vantorel.h>
 
 #include <QApplication>
 #include <QThread>
@@ -15,7 +16,6 @@ namespace {
 // The RPC_E_WRONG_THREAD of automation hosts: an object used from a thread
 // other than the one it belongs to.
 constexpr int32_t WrongThread = static_cast<int32_t>(0x8001010Eu);
-constexpr int32_t Unsupported = static_cast<int32_t>(0x80004005u);
 
 bool &ownApplication()
 {
@@ -56,7 +56,7 @@ void ensure(const QString &source)
     if (!QCoreApplication::instance())
         createApplication();
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        throw AutomationError(Unsupported, source,
+        throw AutomationError(VTL_E_FAIL, source,
                               QStringLiteral("The host runs a Qt application without widgets; the component's "
                                              "dialogs need a QApplication."));
     if (QThread::currentThread() != QCoreApplication::instance()->thread())

@@ -104,7 +104,7 @@ TEST(KavoFrame, ControlsAreTheContainedOnesInOrder)
     EXPECT_EQ(frame.Controls(), (QList<QWidget *>{first, second}));
 }
 
-TEST(KavoFrame, StoredSettings)
+TEST(KavoFrame, StoredSettingsReadWhatTheyCanAndWriteEverySetting)
 {
     KavoFrame frame;
     PropertyBag stored;

@@ -15,7 +15,7 @@
 #include <functional>
 #include <limits>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -226,4 +226,4 @@ TEST(BadRequests, ExportedEntryPointSurvivesAnEmptyRequest)
 }
 
 } // namespace
-} // namespace vtl::engine
+} // namespace vantorel::engine

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 namespace {
 
 TEST(ColorMap, InterpolatesBetweenSortedNeighboursAndHoldsTheEnds)
@@ -36,4 +36,4 @@ TEST(ColorMap, ComponentColorsAreRedGreenBlueBytes)
 }
 
 } // namespace
-} // namespace vtl::engine
+} // namespace vantorel::engine

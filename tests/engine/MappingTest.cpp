@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 namespace {
 
 const ObjectFrame kUnitBox{{0, 0, 0}, {2, 1, 0.5}, 2};
@@ -94,4 +94,4 @@ TEST(Mapping, TileRepeatsTheCopySingleLeavesTheEntityColor)
 }
 
 } // namespace
-} // namespace vtl::engine
+} // namespace vantorel::engine

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 namespace {
 
 struct ParityCase {
@@ -83,4 +83,4 @@ TEST(Patterns, NoiseIsSmoothBoundedAndZeroOnTheLattice)
 }
 
 } // namespace
-} // namespace vtl::engine
+} // namespace vantorel::engine

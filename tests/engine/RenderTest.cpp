@@ -7,7 +7,7 @@
 
 #include <set>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 namespace {
 
 constexpr intptr_t size(long long w, long long h) { return static_cast<intptr_t>(w + 65536 * h); }
@@ -99,4 +99,4 @@ TEST(Picture, FinishAndLightChangeThePicture)
 }
 
 } // namespace
-} // namespace vtl::engine
+} // namespace vantorel::engine

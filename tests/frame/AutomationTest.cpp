@@ -40,7 +40,7 @@ TEST(VariantConversion, WholeNumbersRoundHalvesToEvenAndOverflow)
     EXPECT_TRUE(toBool(Variant(QStringLiteral("true"))));
 }
 
-TEST(CApi, CreationResults)
+TEST(CApi, EveryRefusedCreationHasItsOwnResult)
 {
     vtl_object *obj = reinterpret_cast<vtl_object *>(1);
     EXPECT_EQ(vtl_create("Vantorelv52.NoSuchClass", &obj), VTL_E_CLASSNOTREG);
@@ -52,7 +52,7 @@ TEST(CApi, CreationResults)
     vtl_release(obj);
 }
 
-TEST(CApi, CallResults)
+TEST(CApi, EveryRefusedCallHasItsOwnResult)
 {
     const CObject lighting = CObject::create("Vantorelv52.Lighting");
     int32_t id = 0;
@@ -119,7 +119,7 @@ TEST(CApi, ClassFactoriesAndUnloading)
     EXPECT_EQ(DllGetClassObject(&unknown, nullptr, &out), VTL_E_CLASSNOTREG);
 }
 
-TEST(CApi, RegistrationFile)
+TEST(CApi, RegisteringWritesTheRegistrationFileAndUnregisteringRemovesIt)
 {
     const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                          QStringLiteral("/vantorel/registration.json");

@@ -21,7 +21,7 @@ void touch(const QString &path)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
-TEST(ComDlg, MemberRules)
+TEST(ComDlg, FlagsAndFilterFollowTheMembersThatSetThem)
 {
     ComDlg dialog;
     EXPECT_EQ(dialog.flags(), 0x280004);

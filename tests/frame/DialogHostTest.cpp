@@ -4,6 +4,7 @@
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/DialogHost.h"
 #include "testkit/ModalDriver.h"
+#include "testkit/AutomationErrors.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -168,13 +169,10 @@ TEST(DialogControls, ArrayElementsAreFoundByIndexAndAMissingOneIsTheCallersError
     Controls::named(new QPushButton(&form), Controls::arrayName(QStringLiteral("ColorBtn"), 128));
     EXPECT_EQ(Controls::element<QPushButton>(&form, QStringLiteral("ColorBtn"), 128, QString()).objectName(),
               QStringLiteral("ColorBtn_128"));
-    try {
-        Controls::element<QPushButton>(&form, QStringLiteral("ColorBtn"), 256, QStringLiteral("ColorSelection!setColor"));
-        ADD_FAILURE() << "no error for a missing element";
-    } catch (const AutomationError &e) {
-        EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x800A0000u + 340);
-        EXPECT_EQ(e.source(), QStringLiteral("ColorSelection!setColor"));
-    }
+    EXPECT_TRUE(testkit::raises(
+        [&] { Controls::element<QPushButton>(&form, QStringLiteral("ColorBtn"), 256, QStringLiteral("ColorSelection!setColor")); },
+        0x800A0000u + 340, QStringLiteral("ColorSelection!setColor")))
+        << "a missing element";
 }
 
 } // namespace

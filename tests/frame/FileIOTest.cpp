@@ -1,6 +1,7 @@
 // The file helper: open kinds, line ends and encodings, binary layouts and
 // how failures reach (or do not reach) the caller.
 #include "frame/FileIO.h"
+#include "testkit/AutomationErrors.h"
 
 #include <vantorel/Object.h>
 
@@ -158,12 +159,7 @@ TEST_F(FileIOTest, ReadingPastTheEndRaisesInputPastEndOfFile)
     io.openTextFile(path("one.txt"), FileIO::Read);
     EXPECT_EQ(io.readLine(), QStringLiteral("only"));
     EXPECT_TRUE(io.atEndOfStream());
-    try {
-        io.readLine();
-        FAIL() << "no error past the end";
-    } catch (const AutomationError &e) {
-        EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x800A0000u + 62);
-    }
+    EXPECT_TRUE(testkit::raises([&] { io.readLine(); }, 0x800A0000u + 62)) << "reading past the end";
 }
 
 TEST_F(FileIOTest, BinaryValuesAreLittleEndianAndFixedInLength)
@@ -225,13 +221,9 @@ TEST_F(FileIOTest, WriteErrorsReachTheCaller)
     FileIO text;
     text.openTextFile(QStringLiteral("/dev/full"), FileIO::Write);
     ASSERT_GT(text.fileNumber(), 0);
-    try {
-        text.writeLine(QStringLiteral("abc"));
-        FAIL() << "a write to a full disk reported success";
-    } catch (const AutomationError &e) {
-        EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x800A0000u + 61);
-        EXPECT_EQ(e.source(), QStringLiteral("FileIO!writeLine"));
-    }
+    EXPECT_TRUE(testkit::raises([&] { text.writeLine(QStringLiteral("abc")); }, 0x800A0000u + 61,
+                                QStringLiteral("FileIO!writeLine")))
+        << "a write to a full disk";
     FileIO binary;
     binary.openBinaryFile(QStringLiteral("/dev/full"), FileIO::Write);
     EXPECT_THROW(binary.writeBinaryDbl(1.0), AutomationError);

@@ -24,7 +24,7 @@ struct Case {
 constexpr QPoint Unmoved(-1000, -1000);
 const QPoint Before(7, 9);
 
-TEST(PlaceDialog, Cases)
+TEST(PlaceDialog, OpensWhereRememberedOrElseCentredOnItsOwnerOrTheDesktop)
 {
     ASSERT_DOUBLE_EQ(vantorel::Twips::perPixelX(), 15.0) << "the test platform runs at 96 dpi";
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

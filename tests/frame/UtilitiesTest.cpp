@@ -1,5 +1,6 @@
 #include "frame/ComponentFolder.h"
 #include "frame/Utilities.h"
+#include "testkit/AutomationErrors.h"
 
 #include <vantorel/Object.h>
 
@@ -62,7 +63,7 @@ TEST(ParseNumber, ProcessLocaleIsTheOneTheRunAskedFor)
     EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9), 1) << "regional text passes, the reading uses the point";
 }
 
-TEST(LeadingNumber, IgnoresTheRest)
+TEST(LeadingNumber, ReadsTheNumberAtTheStartAndIgnoresTheRest)
 {
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral(" 40.7128 N")), 40.7128);
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("-5h")), -5);
@@ -102,12 +103,7 @@ TEST(FormatRounded, ClassicFormAndHalvesToEven)
 
 TEST(FormatRounded, OverflowIsARuntimeError)
 {
-    try {
-        formatRounded(21474836.48, 2);
-        FAIL() << "no overflow";
-    } catch (const AutomationError &e) {
-        EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x800A0006u);
-    }
+    EXPECT_TRUE(testkit::raises([] { formatRounded(21474836.48, 2); }, 0x800A0006u));
     EXPECT_EQ(formatRounded(21474836.47, 2), QStringLiteral(" 21474836.47"));
 }
 

@@ -4,6 +4,7 @@
 #include "frame/DateTime.h"
 #include "lighting/SunPosition.h"
 #include "testkit/CApi.h"
+#include "testkit/AutomationErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,8 @@ std::shared_ptr<Light> add(Lighting &l, const QString &name, double dist = 0)
 
 void expectInvalidIndex(const std::function<void()> &call, const char *source)
 {
-    try {
-        call();
-        ADD_FAILURE() << "no error from " << source;
-    } catch (const AutomationError &e) {
-        EXPECT_EQ(e.number(), static_cast<int32_t>(0x80040801u));
-        EXPECT_EQ(e.number(), InvalidLightIndex);
-        EXPECT_EQ(e.source(), QString::fromLatin1(source));
-        EXPECT_EQ(e.description(), QStringLiteral("Invalid Light Index"));
-    }
+    static_assert(static_cast<uint32_t>(InvalidLightIndex) == 0x80040801u);
+    EXPECT_TRUE(testkit::raises(call, 0x80040801u, QString::fromLatin1(source), QStringLiteral("Invalid Light Index")));
 }
 
 } // namespace
@@ -106,7 +100,7 @@ TEST(Lighting, FreshLightHasEmptyDefaults)
     EXPECT_EQ(light.sun_time_date(), Date{});
 }
 
-TEST(SunPosition, AlmanacTable)
+TEST(SunPosition, AgreesWithTheAlmanacAtKnownSitesAndTimes)
 {
     const struct {
         double latitude, longitude, zone;
@@ -137,12 +131,9 @@ TEST(SunPosition, BadInputsRaiseInsteadOfReturningGarbage)
     // Dates no calendar day answers to: far beyond year 9999, before year
     // 100, not a number.
     for (double date : {1e300, -1e300, 2958466.0, -657435.0, std::nan(""), HUGE_VAL}) {
-        try {
-            sunPosition(40, -75, -5, Date{date}, azimuth, elevation);
-            ADD_FAILURE() << "date " << date << " gave an answer";
-        } catch (const AutomationError &e) {
-            EXPECT_EQ(e.source(), QStringLiteral("Lighting!calculateSunPosition")) << date;
-        }
+        EXPECT_TRUE(testkit::raises([&] { sunPosition(40, -75, -5, Date{date}, azimuth, elevation); }, 0x800A0006u,
+                                    QStringLiteral("Lighting!calculateSunPosition")))
+            << date;
     }
     EXPECT_EQ(azimuth, 1);
     EXPECT_NO_THROW(sunPosition(40, -75, -5, Date{2958465.9999}, azimuth, elevation)) << "the last day still works";

@@ -4,6 +4,7 @@
 
 #include "materials/MaterialFile.h"
 #include "testkit/ModalDriver.h"
+#include "testkit/AutomationErrors.h"
 
 #include <sys/resource.h>
 
@@ -426,12 +427,6 @@ TEST(Material, DefaultsAndIndexRanges)
         [&] { m.CMapColor(5); },        [&] { m.Center(-1); },         [&] { m.TexScale(3); },
         [&] { m.setCMapValue(5, 1); },  [&] { m.setCenter(3, 1); },    [&] { m.setCMapColor(-1, 0); },
     };
-    for (const auto &call : bad) {
-        try {
-            call();
-            ADD_FAILURE() << "no index error";
-        } catch (const AutomationError &e) {
-            EXPECT_EQ(e.number(), static_cast<int32_t>(0x800A0009u));
-        }
-    }
+    for (const auto &call : bad)
+        EXPECT_TRUE(testkit::raises(call, 0x800A0009u));
 }

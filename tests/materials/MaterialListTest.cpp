@@ -5,6 +5,7 @@
 
 #include "materials/MaterialLibrary.h"
 #include "testkit/ModalDriver.h"
+#include "testkit/AutomationErrors.h"
 
 #include <QStandardPaths>
 
@@ -30,14 +31,8 @@ std::shared_ptr<clsMaterial> named(const QString &preset, const QString &handle)
 
 void expectMaterialIndexError(const std::function<void()> &call, const char *source)
 {
-    try {
-        call();
-        ADD_FAILURE() << "no error from " << source;
-    } catch (const AutomationError &e) {
-        EXPECT_EQ(e.number(), static_cast<int32_t>(0x800400C8u));
-        EXPECT_EQ(e.source(), QString::fromLatin1(source));
-        EXPECT_EQ(e.description(), QStringLiteral("Invalid Material Index"));
-    }
+    EXPECT_TRUE(testkit::raises(call, 0x800400C8u, QString::fromLatin1(source), QStringLiteral("Invalid Material Index")))
+        << source;
 }
 
 } // namespace
@@ -48,12 +43,7 @@ TEST(SortedStringList, KeepsCaseInsensitiveOrderAndTheFirstSpelling)
     for (const char *s : {"beta", "Alpha", "gamma", "ALPHA", "Woods\\oak.tex", "WOODS\\Oak.tex", "alpha2", ""})
         list.add(QString::fromLatin1(s));
     EXPECT_EQ(entries(list), (QStringList{"", "Alpha", "alpha2", "beta", "gamma", "Woods\\oak.tex"}));
-    try {
-        list.item(0);
-        ADD_FAILURE() << "no error for item(0)";
-    } catch (const AutomationError &e) {
-        EXPECT_EQ(e.number(), static_cast<int32_t>(0x800A0009u));
-    }
+    EXPECT_TRUE(testkit::raises([&] { list.item(0); }, 0x800A0009u)) << "item(0)";
     EXPECT_THROW(list.item(list.Count() + 1), AutomationError);
 }
 
@@ -117,7 +107,7 @@ TEST(MaterialList, BadPositionsRaiseInvalidMaterialIndex)
     EXPECT_EQ(list.Count(), 1);
 }
 
-TEST(MaterialList, OnePerThread)
+TEST(MaterialList, EachThreadHasItsOwn)
 {
     const auto mine = ApplicationGlobal::materialList();
     EXPECT_EQ(ApplicationGlobal::materialList(), mine);

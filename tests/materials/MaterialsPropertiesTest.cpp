@@ -6,6 +6,7 @@
 #include "materials/MaterialsPropertiesDialog.h"
 #include "materials/MaterialsPropertiesForm.h"
 #include "testkit/CApi.h"
+#include "testkit/AutomationErrors.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -46,15 +47,7 @@ protected:
     std::shared_ptr<MaterialsProperties> props;
 };
 
-void expectError(const std::function<void()> &call, uint32_t number)
-{
-    try {
-        call();
-        ADD_FAILURE() << "no error";
-    } catch (const AutomationError &e) {
-        EXPECT_EQ(static_cast<uint32_t>(e.number()), number);
-    }
-}
+void expectError(const std::function<void()> &call, uint32_t number) { EXPECT_TRUE(testkit::raises(call, number)); }
 
 // A new reference to the object a variant holds.
 testkit::CObject objectOf(const testkit::CVariant &value)

@@ -1,6 +1,7 @@
 // The color picker driven through the real dialog.
 #include "controls/ColorButton.h"
 #include "testkit/ModalDriver.h"
+#include "testkit/AutomationErrors.h"
 
 #include <vantorel/ColorSelection.h>
 
@@ -99,13 +100,9 @@ TEST_F(ColorPicker, SwatchesStartGrayKeepTheHostsColorsUntilUnloadedAndTheTitleB
 TEST_F(ColorPicker, AnIndexOutsideTheTableFailsAndChangesNothing)
 {
     for (const int32_t idx : {0, 256, -1}) {
-        try {
-            colors->setColor(idx, 0, QStringLiteral("none"));
-            ADD_FAILURE() << "no error for index " << idx;
-        } catch (const vantorel::AutomationError &e) {
-            EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x800A0154u) << idx;
-            EXPECT_EQ(e.source(), QStringLiteral("ColorSelection!setColor"));
-        }
+        EXPECT_TRUE(testkit::raises([&] { colors->setColor(idx, 0, QStringLiteral("none")); }, 0x800A0154u,
+                                    QStringLiteral("ColorSelection!setColor")))
+            << "index " << idx;
     }
 }
 

@@ -1,5 +1,6 @@
 // The time-zone list and the conversion between its entries and hour offsets.
 #include "render/TimeZones.h"
+#include "testkit/AutomationErrors.h"
 
 #include <vantorel/Object.h>
 
@@ -60,12 +61,8 @@ TEST_F(TimeZones, AnOffsetWithoutAnEntryFailsAndKeepsTheSelection)
 {
     setTimeZone(list, 2);
     for (const double offset : {-9.5, 5.25, 14.0, -13.0, 8.75, 1e300, std::nan("")}) {
-        try {
-            setTimeZone(list, offset);
-            ADD_FAILURE() << offset << " selected " << list.currentText().toStdString();
-        } catch (const AutomationError &e) {
-            EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x800A0000u + 380) << offset;
-        }
+        EXPECT_TRUE(testkit::raises([&] { setTimeZone(list, offset); }, 0x800A0000u + 380))
+            << offset << ", now " << list.currentText().toStdString();
         EXPECT_EQ(list.currentText(), QStringLiteral("UTC+02:00")) << offset;
     }
 }

@@ -225,6 +225,9 @@ int32_t vtl_invoke(vtl_object *obj, int32_t dispid, int32_t flags, vtl_variant *
         fillError(error, VTL_E_FAIL, obj->target->classInfo().name + QLatin1Char('!') + member->name,
                   QString::fromLocal8Bit(e.what()));
         return VTL_E_EXCEPTION;
+    } catch (...) {
+        // Nothing may unwind into a C host.
+        return VTL_E_FAIL;
     }
 }
 
