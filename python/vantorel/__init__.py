@@ -1,0 +1,86 @@
+"""The Vantorel render component, for Python hosts and scripts.
+
+    import datetime
+    import vantorel
+
+    noon = datetime.datetime(2026, 6, 21, 12, 0)
+    with vantorel.create("Lighting") as lighting:
+        azimuth, elevation = lighting.calculateSunPosition(52.5, 13.37, 1, noon)
+        sun = lighting.AddLight("Sun", vantorel.LightType.PointLight,
+                                vantorel.LightCoordinateSystem.WorldCoord,
+                                0xEBFFFF, 80, azimuth, 1e8, elevation, 0, noon)
+        sun.intensity = 75
+
+The classes and enumerations come from the component's type library, so
+every public class, member and enumeration of the installed component is
+here (dir() lists them, help() shows their types):
+
+- create(name) makes an object of a creatable class, named "Lighting" or by
+  its ProgID "Vantorelv52.Lighting".
+- Properties are attributes; indexed properties take an index
+  (mp.Center[0] = 1.5); methods are methods. Member names answer in any
+  letter case, as the component's do.
+- Values: int, float, bool, str, datetime.datetime for the component's
+  dates, component objects, None for nothing. By-reference parameters may be
+  left out; the method then returns its outputs as a tuple (the result, if
+  any, first). Results of an enumeration type are members of that
+  enumeration (an enum.IntEnum).
+- Collections have len() and iterate over their items; obj[i] calls the
+  default member with the index as given (city lists count from 1).
+- A failed call raises AutomationError with the component's number, source
+  and description.
+- release(obj), a with block or dropping the last reference gives the
+  object back to the component, once.
+- Threads: every object belongs to the thread that runs the host's user
+  interface, the thread that created the first object. A call from any other
+  thread raises AutomationError 0x8001010E; nothing else happens.
+- Dialogs: a Show... method runs the component's modal dialog and blocks
+  until the user closes it, then returns what the user chose. Other Python
+  threads keep running meanwhile (they cannot use the component's objects).
+  Without a display the component runs its dialogs offscreen, where nobody
+  can close them: call Show only where a user can see the dialog.
+
+The component folder is where the package was installed with it (the
+folder the CMake package and pkg-config name), or the folder named by the
+environment variable VANTOREL_COMPONENT_DIR.
+"""
+
+import json as _json
+
+from . import _native, _objects
+from ._errors import AutomationError
+from ._objects import AutomationObject, IndexedProperty, create, release
+from ._convert import from_automation_date, to_automation_date
+
+# Shown as vantorel.AutomationError in tracebacks and help.
+for _public in (AutomationError, AutomationObject, IndexedProperty):
+    _public.__module__ = __name__
+del _public
+
+component_dir = _native.component_dir()
+_library = _native.load(component_dir)
+
+type_library = _json.loads(_library.vtl_type_library().decode("utf-8"))
+"""The component's type library: its classes, members and enumerations."""
+
+enumerations, classes = _objects.build(_library, type_library)
+
+# The enumerations and classes by name, as vantorel.LightType, unless a name
+# of this module's own would be hidden.
+for _name, _value in list(enumerations.items()) + list(classes.items()):
+    globals().setdefault(_name, _value)
+del _name, _value
+
+__all__ = [
+    "AutomationError",
+    "AutomationObject",
+    "IndexedProperty",
+    "classes",
+    "component_dir",
+    "create",
+    "enumerations",
+    "from_automation_date",
+    "release",
+    "to_automation_date",
+    "type_library",
+] + sorted(set(enumerations) | set(classes))

@@ -1,0 +1,138 @@
+"""The component library and its C interface, declared for ctypes.
+
+The component folder is found the way the CMake package and the pkg-config
+file find it: relative to where this package was installed. The variable
+VANTOREL_COMPONENT_DIR names another folder, for a build tree or a moved
+component.
+"""
+
+import ctypes
+import os
+
+LIBRARY_FILE = "libvantorel.so"
+
+
+def _signed(number):
+    """A 32-bit code as the C interface's int32_t holds it."""
+    return number - (1 << 32) if number & 0x80000000 else number
+
+
+# Result codes of the C interface.
+OK = 0
+E_CLASSNOTREG = _signed(0x80040154)
+E_NOAGGREGATION = _signed(0x80040111)
+E_UNKNOWNNAME = _signed(0x80020006)
+E_MEMBERNOTFOUND = _signed(0x80020003)
+E_BADPARAMCOUNT = _signed(0x8002000E)
+E_TYPEMISMATCH = _signed(0x80020005)
+E_EXCEPTION = _signed(0x80020009)
+E_INVALIDARG = _signed(0x80070057)
+E_OUTOFMEMORY = _signed(0x8007000E)
+E_FAIL = _signed(0x80004005)
+E_WRONGTHREAD = _signed(0x8001010E)  # the component's "used on another thread"
+
+DISPID_VALUE = 0
+DISPID_NEWENUM = -4
+
+METHOD, PROPERTYGET, PROPERTYPUT = 1, 2, 4
+
+# vtl_type
+EMPTY, NULL, I2, I4, R8, DATE, STR, OBJECT, BOOL = 0, 1, 2, 3, 5, 7, 8, 9, 11
+
+
+class _Value(ctypes.Union):
+    # Strings and objects stay raw pointers: what a variant owns is freed by
+    # the component's vtl_variant_clear, never by Python.
+    _fields_ = [
+        ("i2", ctypes.c_int16),
+        ("i4", ctypes.c_int32),
+        ("r8", ctypes.c_double),
+        ("boolean", ctypes.c_int16),
+        ("str", ctypes.c_void_p),
+        ("obj", ctypes.c_void_p),
+    ]
+
+
+class Variant(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int32), ("v", _Value)]
+
+
+class Error(ctypes.Structure):
+    _fields_ = [
+        ("number", ctypes.c_int32),
+        ("source", ctypes.c_char * 256),
+        ("description", ctypes.c_char * 512),
+    ]
+
+
+def _installed_component_dir():
+    try:
+        from . import _location
+    except ImportError:
+        return None
+    here = os.path.dirname(os.path.abspath(__file__))
+    return os.path.normpath(os.path.join(here, _location.COMPONENT_DIR))
+
+
+def component_dir():
+    """The component folder: VANTOREL_COMPONENT_DIR, else the installed one."""
+    folder = os.environ.get("VANTOREL_COMPONENT_DIR") or _installed_component_dir()
+    if not folder:
+        raise ImportError(
+            "vantorel: the component folder is unknown; this package was not installed "
+            "with the component. Set VANTOREL_COMPONENT_DIR to the folder holding " + LIBRARY_FILE
+        )
+    return folder
+
+
+def load(folder):
+    path = os.path.join(folder, LIBRARY_FILE)
+    try:
+        lib = ctypes.CDLL(path)
+    except OSError as e:
+        raise ImportError("vantorel: cannot load the component %s: %s" % (path, e)) from e
+
+    obj_p = ctypes.c_void_p
+    var_p = ctypes.POINTER(Variant)
+    prototypes = {
+        "vtl_create": (ctypes.c_int32, [ctypes.c_char_p, ctypes.POINTER(obj_p)]),
+        "vtl_get_dispid": (ctypes.c_int32, [obj_p, ctypes.c_char_p, ctypes.POINTER(ctypes.c_int32)]),
+        "vtl_invoke": (
+            ctypes.c_int32,
+            [obj_p, ctypes.c_int32, ctypes.c_int32, var_p, ctypes.c_int32, var_p, ctypes.POINTER(Error)],
+        ),
+        "vtl_enum_next": (ctypes.c_int32, [obj_p, var_p]),
+        "vtl_addref": (None, [obj_p]),
+        "vtl_release": (None, [obj_p]),
+        "vtl_variant_init": (None, [var_p]),
+        "vtl_variant_clear": (None, [var_p]),
+        "vtl_class_name": (ctypes.c_char_p, [obj_p]),
+        "vtl_type_library": (ctypes.c_char_p, []),
+    }
+    for name, (restype, argtypes) in prototypes.items():
+        function = getattr(lib, name)
+        function.restype = restype
+        function.argtypes = argtypes
+    # Newer components tell whether two handles are one object.
+    same = getattr(lib, "vtl_same_object", None)
+    if same is not None:
+        same.restype = ctypes.c_int32
+        same.argtypes = [obj_p, obj_p]
+    return lib
+
+
+# Strings handed to the component are owned by their variant, which the
+# component frees with the C library's free(): they must come from malloc.
+_libc = ctypes.CDLL(None)
+_libc.strdup.restype = ctypes.c_void_p
+_libc.strdup.argtypes = [ctypes.c_char_p]
+
+
+def malloc_string(text):
+    data = text.encode("utf-8")
+    if b"\0" in data:
+        raise ValueError("vantorel: a string passed to the component cannot hold a NUL character")
+    pointer = _libc.strdup(data)
+    if not pointer:
+        raise MemoryError()
+    return pointer
