@@ -36,7 +36,8 @@ here (dir() lists them, help() shows their types):
   thread raises AutomationError 0x8001010E; nothing else happens.
 - Dialogs: a Show... method runs the component's modal dialog and blocks
   until the user closes it, then returns what the user chose. Other Python
-  threads keep running meanwhile (they cannot use the component's objects).
+  threads keep running meanwhile (they cannot use the component's objects);
+  Ctrl+C takes effect once the dialog has closed.
   Without a display the component runs its dialogs offscreen, where nobody
   can close them: call Show only where a user can see the dialog.
 

@@ -100,6 +100,23 @@ class AutomationObject:
             object.__setattr__(self, "_vtl_handle", None)
             _release_handle(handle, self._vtl_thread)
 
+    def __eq__(self, other):
+        # Every object the component hands out comes with a handle of its
+        # own, so two handles of one light must be asked about.
+        if self is other:
+            return True
+        if not isinstance(other, AutomationObject):
+            return NotImplemented
+        same = getattr(_component.lib, "vtl_same_object", None)
+        if same is None or self._vtl_handle is None or other._vtl_handle is None:
+            return False
+        return bool(same(self._vtl_handle, other._vtl_handle))
+
+    def __hash__(self):
+        # Equal objects may have different handles; only the class is the
+        # same for both.
+        return hash(type(self).__name__)
+
     def __repr__(self):
         state = "" if self._vtl_handle else " (released)"
         return "<vantorel.%s object at 0x%x%s>" % (type(self).__name__, id(self), state)

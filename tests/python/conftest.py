@@ -6,6 +6,7 @@ Qt's settings, runtime files and trash go to a temporary home, and the
 component runs offscreen, before anything loads it."""
 
 import atexit
+import ctypes
 import os
 import shutil
 import subprocess
@@ -39,3 +40,23 @@ def run_python():
         )
 
     return run
+
+
+@pytest.fixture
+def close_windows_after():
+    """Arms a timer of the component's Qt application that closes every
+    window after the given milliseconds, as a user closing a dialog by its
+    title bar would. The timer runs in the event loop of the dialog that is
+    running by then; an object must exist, so that the application does."""
+    core = ctypes.CDLL("libQt6Core.so.6")
+    application = ctypes.c_void_p.in_dll(core, "_ZN16QCoreApplication4selfE")
+    # QTimer::singleShot(int msec, const QObject *receiver, const char *member)
+    single_shot = core["_ZN6QTimer10singleShotEiPK7QObjectPKc"]
+    single_shot.restype = None
+    single_shot.argtypes = [ctypes.c_int, ctypes.c_void_p, ctypes.c_char_p]
+
+    def arm(milliseconds):
+        assert application.value, "no Qt application yet"
+        single_shot(milliseconds, application, b"1closeAllWindows()")  # "1": a slot, as SLOT() writes it
+
+    return arm

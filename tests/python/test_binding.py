@@ -5,6 +5,7 @@ import json
 import os
 import pydoc
 import threading
+import time
 
 import pytest
 
@@ -157,6 +158,13 @@ def test_objects_cross_both_ways(assignment):
     materials.clear()
 
 
+def test_two_handles_of_one_object_are_equal(lighting, sun):
+    other = lighting.AddLight("Lamp", 2, 2, 0, 10, 0, 5, 0, 0, 0)
+    assert lighting.getLight(1) == sun and lighting.getLight(2) == other
+    assert sun != other and sun != "Sun"
+    assert len({sun, lighting.getLight(1), other}) == 2
+
+
 def test_by_reference_outputs_come_back_as_a_tuple(lighting):
     result = lighting.calculateSunPosition(52.5, 13.3667, 1, NOON)
     assert isinstance(result, tuple) and len(result) == 2
@@ -293,6 +301,32 @@ print(vantorel._library.DllCanUnloadNow())
     process = run_python(["-c", program])
     assert process.returncode == 0, process.stderr
     assert process.stdout.split() == ["0"]
+
+
+def test_show_runs_the_dialog_and_blocks_until_it_is_closed(close_windows_after):
+    ticks = []
+    stop = threading.Event()
+
+    def tick():
+        while not stop.wait(0.01):
+            ticks.append(time.monotonic())
+
+    with vantorel.create("LayerSelection") as picker:
+        picker.addLayer("Walls", "Red Brick")
+        ticker = threading.Thread(target=tick)
+        ticker.start()
+        close_windows_after(300)
+        started = time.monotonic()
+        try:
+            chosen = picker.Show("")
+        finally:
+            stop.set()
+            ticker.join()
+        assert time.monotonic() - started >= 0.25
+        assert chosen is False  # closed without choosing a layer
+        # Python threads keep running while the dialog runs.
+        assert sum(started < t < started + 0.25 for t in ticks) >= 5
+        picker.DoUnload()
 
 
 def test_dir_and_help_show_members_with_their_types(sun):
