@@ -6,6 +6,7 @@
 
 #include "controls/ColorButton.h"
 #include "controls/KavoFrame.h"
+#include "frame/Help.h"
 #include "frame/LastImageDirectory.h"
 #include "frame/dialogs/PagedFrames.h"
 #include "materials/ColorMapSlider.h"
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 
@@ -437,24 +439,33 @@ TEST_F(Editor, PatternColorsAreColorMapEntries)
     EXPECT_EQ(saved->CMapColor(4), 0xFFFFFF);
 }
 
-TEST_F(Editor, EachPageHasItsHelpTopic)
+TEST_F(Editor, HelpOpensTheShownPagesTopic)
 {
+    testkit::installComponentData({QStringLiteral("vantorel.qch")});
+    QStringList launched;
+    setHelpLauncher([&](const QString &program, const QStringList &) { launched << program; });
     testkit::ModalDriver driver;
     driver.on("MaterialEditorDialog", [](QWidget &w) {
-        MaterialEditorForm &f = static_cast<MaterialEditorForm &>(w);
         QTabBar &tabs = *testkit::find<QTabBar>(w, "TextureTabs");
         const char *topics[] = {"surfacepattern.htm", "colormap.htm", "surfacefinish.htm"};
         const char *captions[] = {"Surface Pattern", "Color Map", "Surface Finish"};
         for (int i = 0; i < 3; ++i) {
             tabs.setCurrentIndex(i);
             EXPECT_EQ(tabs.tabText(i), captions[i]);
-            EXPECT_EQ(f.pages().helpTopic(), topics[i]);
             EXPECT_FALSE(testkit::find<QWidget>(w, QStringLiteral("TextureFrames_%1").arg(i + 1))->isHidden());
+            testkit::click(w, "HelpButton");
+            auto *help = qobject_cast<QTextBrowser *>(helpWindow());
+            ASSERT_TRUE(help);
+            EXPECT_EQ(help->source().fileName(), topics[i]);
+            EXPECT_FALSE(help->toPlainText().isEmpty()) << topics[i] << " is in the help file";
         }
         EXPECT_EQ(w.size(), QSize(640, 401)) << "9600 x 6015 twips at 96 dpi";
         testkit::click(w, "CancelButton");
     });
     show();
+    closeHelpWindow();
+    setHelpLauncher({});
+    EXPECT_EQ(launched, QStringList()) << "the help window showed every topic";
 }
 
 TEST_F(Editor, BrowseNamesAMaterialOfTheLibraryAndAnImageByItsPath)
