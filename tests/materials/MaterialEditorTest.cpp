@@ -9,11 +9,13 @@
 #include "frame/Help.h"
 #include "frame/LastImageDirectory.h"
 #include "frame/dialogs/PagedFrames.h"
+#include "frame/strings/Strings.h"
 #include "materials/ColorMapSlider.h"
 #include "materials/MaterialEditorDialog.h"
 #include "materials/MaterialEditorForm.h"
 #include "materials/MaterialFile.h"
 #include "testkit/ModalDriver.h"
+#include "testkit/TextFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -563,4 +565,29 @@ TEST_F(Editor, ABusyEngineDoesNotHoldUpTheDialog)
         testkit::click(w, "CancelButton");
     });
     show();
+}
+
+TEST_F(Editor, GermanTextsFitOnEveryPage)
+{
+    const QString translation = testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm");
+    ASSERT_TRUE(QFile::copy(testkit::builtComponentFolder() + QStringLiteral("/VantorelStrings_de.qm"), translation));
+    reopenStringLibrary();
+    testkit::ModalDriver driver;
+    driver.on("MaterialEditorDialog", [](QWidget &w) {
+        EXPECT_EQ(w.windowTitle(), uiString(static_cast<int>(Sid::MaterialEditor)));
+        EXPECT_NE(w.windowTitle(), "Material Editor") << "the German title";
+        MaterialEditorForm &f = static_cast<MaterialEditorForm &>(w);
+        const char *types[] = {"Marmor", "Bild", "Schachbrett", "Volltonfarbe"};
+        for (int page = 1; page <= 3; ++page) {
+            f.pages().selectPage(page);
+            for (const char *type : types) {
+                testkit::choose(w, "TextureType", QString::fromUtf8(type));
+                EXPECT_EQ(testkit::cutOffTexts(w), QStringList()) << "page " << page << ", " << type;
+            }
+        }
+        testkit::click(w, "CancelButton");
+    });
+    show();
+    QFile::remove(translation);
+    reopenStringLibrary();
 }
