@@ -148,7 +148,9 @@ void MaterialEditorForm::onLoad()
 
 bool MaterialEditorForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // An activation that arrives once Save has hidden the form (one posted
+    // when a color chooser closed) is no new activation of the dialog.
+    if (event->type() == QEvent::WindowActivate && isVisible())
         m_dialog.result = 2;
     return DialogForm::event(event);
 }
