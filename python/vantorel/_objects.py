@@ -12,9 +12,6 @@ import keyword
 import threading
 
 from . import _convert, _errors, _native
-from ._errors import AutomationError
-
-_TYPE_NAMES = {"short", "long", "double", "boolean", "date", "string", "variant", "void"}
 
 # What a by-reference argument holds when the caller leaves it out.
 _OUT_DEFAULTS = {"short": 0, "long": 0, "double": 0.0, "boolean": False, "date": 0.0, "string": ""}
@@ -99,6 +96,10 @@ class AutomationObject:
         if handle and _component.lib is not None:
             object.__setattr__(self, "_vtl_handle", None)
             _release_handle(handle, self._vtl_thread)
+
+    def __reduce__(self):
+        # A copy would share the one reference and give it back twice.
+        raise TypeError("%s objects of the component cannot be copied or pickled" % type(self).__name__)
 
     def __eq__(self, other):
         # Every object the component hands out comes with a handle of its
@@ -525,4 +526,4 @@ def create(name):
     return _wrap(out.value)
 
 
-__all__ = ["AutomationError", "AutomationObject", "IndexedProperty", "build", "create", "release"]
+__all__ = ["AutomationObject", "IndexedProperty", "build", "create", "release"]
