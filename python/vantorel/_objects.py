@@ -67,9 +67,16 @@ class AutomationObject:
     _vtl_info = {"name": "", "members": []}
     _vtl_names = {}  # member names in lower case -> the published spelling
 
-    def __init__(self, handle):
-        object.__setattr__(self, "_vtl_handle", handle)
-        object.__setattr__(self, "_vtl_thread", threading.get_ident())
+    def __init__(self, *args, **kwargs):
+        raise TypeError("%s objects come from vantorel.create() or from other objects" % type(self).__name__)
+
+    @classmethod
+    def _vtl_adopt(cls, handle):
+        """A new Python object that owns the one reference handle holds."""
+        obj = object.__new__(cls)
+        object.__setattr__(obj, "_vtl_handle", handle)
+        object.__setattr__(obj, "_vtl_thread", threading.get_ident())
+        return obj
 
     def __getattr__(self, name):
         # Only reached when the exact spelling is not a member: answer the
@@ -155,7 +162,7 @@ def _wrap(handle):
     name = _component.lib.vtl_class_name(handle)
     name = name.decode("utf-8", "replace") if name else ""
     cls = _component.classes.get(name) or _unlisted_class(name)
-    return cls(handle)
+    return cls._vtl_adopt(handle)
 
 
 _unlisted = {}

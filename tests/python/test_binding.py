@@ -49,6 +49,11 @@ def test_create_takes_the_class_name_or_the_prog_id():
             assert type(obj) is vantorel.Lighting
 
 
+def test_objects_come_only_from_the_component():
+    with pytest.raises(TypeError):
+        vantorel.Lighting()
+
+
 def test_classes_come_from_the_type_library():
     names = {c["name"] for c in vantorel.type_library["classes"]}
     assert set(vantorel.classes) == names
