@@ -90,6 +90,10 @@ DrawingView::DrawingView(QWidget *parent) : QTabWidget(parent)
                                        tr("Azimuth"), tr("Distance"), tr("Elevation"), tr("Diameter"), tr("Sun time")});
     m_renderSettings = addTable(tr("Render settings"), {tr("Property"), tr("Value")});
     m_site = addTable(tr("Site"), {tr("Property"), tr("Value")});
+    m_renderSettings->setToolTip(tr("Double-click to edit them in the component's render settings dialog"));
+    m_site->setToolTip(tr("Double-click to edit it on the site page of the render settings dialog"));
+    connect(m_renderSettings, &QTableWidget::cellDoubleClicked, this, [this] { Q_EMIT renderSettingsRequested(); });
+    connect(m_site, &QTableWidget::cellDoubleClicked, this, [this] { Q_EMIT siteRequested(); });
 }
 
 QTableWidget *DrawingView::addTable(const QString &title, const QStringList &columns)

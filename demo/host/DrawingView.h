@@ -24,6 +24,9 @@ public:
 Q_SIGNALS:
     // The entity the render commands work on changed.
     void currentEntityChanged(std::size_t index);
+    // A double-click on the render settings or the site asks to edit them.
+    void renderSettingsRequested();
+    void siteRequested();
 
 private:
     QTableWidget *addTable(const QString &title, const QStringList &columns);

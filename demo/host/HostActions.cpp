@@ -5,6 +5,17 @@
 
 namespace demo {
 
+namespace {
+
+auto renderSettings(HostSession::RenderSettingsView view)
+{
+    return [view](HostSession &session, Drawing &drawing, std::size_t, QWidget *) {
+        return session.editRenderSettings(drawing, view);
+    };
+}
+
+} // namespace
+
 const std::vector<HostAction> &hostActions()
 {
     static const std::vector<HostAction> actions = {
@@ -42,6 +53,15 @@ const std::vector<HostAction> &hostActions()
              session.browseLibrary(drawing);
              return false;
          }},
+        {QObject::tr("Render Settings..."),
+         QObject::tr("RenderOptions: write the drawing's render settings and site, Show, act on the command, "
+                     "read the settings back, DoUnload"),
+         QStringLiteral("RenderOptionsDialog"), renderSettings(HostSession::RenderSettingsView::Full), true},
+        {QObject::tr("Quick Render Settings..."),
+         QObject::tr("RenderOptions.ShowLight: the surface settings and the last image's commands only"),
+         QStringLiteral("RenderOptionsDialog-Light"), renderSettings(HostSession::RenderSettingsView::Light)},
+        {QObject::tr("Site..."), QObject::tr("RenderOptions.ShowSite: the site page alone"),
+         QStringLiteral("RenderOptionsDialog-Site"), renderSettings(HostSession::RenderSettingsView::Site)},
         {QObject::tr("Lights..."),
          QObject::tr("Lighting: AddLight for each light of the drawing, Show, read the lights back, DoUnload"),
          QStringLiteral("LightingDialog"),

@@ -18,6 +18,9 @@ struct HostAction {
     QString screenshot; // the tour's file name for the window it opens
     // Runs the command on the drawing's entity; true when the drawing changed.
     std::function<bool(HostSession &, Drawing &, std::size_t entity, QWidget *window)> run;
+    // The tour saves every page of the window's tab strip, page n >= 2 as
+    // screenshot-n.
+    bool everyPage = false;
 };
 
 const std::vector<HostAction> &hostActions();

@@ -2,6 +2,7 @@
 
 #include "AutomationDate.h"
 #include "MappingCalls.h"
+#include "RenderSettingsCalls.h"
 
 #include <vantorel/ColorSelection.h>
 #include <vantorel/LayerSelection.h>
@@ -56,6 +57,18 @@ QString resultName(vantorel::MaterialsPropertiesDialogResults result)
     case vantorel::MatClear: return QStringLiteral("MatClear");
     }
     return QString::number(result);
+}
+
+QString commandName(vantorel::RenderingOptionsCommands command)
+{
+    switch (command) {
+    case vantorel::CommandOK: return QStringLiteral("CommandOK");
+    case vantorel::CommandCancel: return QStringLiteral("CommandCancel");
+    case vantorel::CommandRedisplay: return QStringLiteral("CommandRedisplay");
+    case vantorel::CommandSaveImage: return QStringLiteral("CommandSaveImage");
+    case vantorel::CommandRenderToFile: return QStringLiteral("CommandRenderToFile");
+    }
+    return QString::number(command);
 }
 
 } // namespace
@@ -173,6 +186,66 @@ void HostSession::browseLibrary(const Drawing &drawing)
     });
 }
 
+bool HostSession::editRenderSettings(Drawing &drawing, RenderSettingsView view)
+{
+    auto options = std::make_shared<vantorel::RenderOptions>();
+    writeRenderSettings(m_log, *options, drawing.renderSettings);
+    writeSite(m_log, *options, drawing.site);
+    // What the dialog made of the drawing's values (it keeps the site to two
+    // decimals, the sizes to their slider steps): a value the user leaves
+    // alone stays the drawing's own.
+    RenderSettings writtenSettings = drawing.renderSettings;
+    Site writtenSite = drawing.site;
+    readRenderSettings(m_log, *options, writtenSettings);
+    readSite(m_log, *options, writtenSite);
+
+    const QString help = QLatin1String(HelpFile);
+    static const char *const showNames[] = {"Show", "ShowLight", "ShowSite"};
+    auto command = vantorel::CommandCancel;
+    m_log.call(QStringLiteral("RenderOptions.%1(%2)")
+                   .arg(QLatin1String(showNames[static_cast<int>(view)]), CallLog::quoted(help)),
+               [&] {
+                   command = view == RenderSettingsView::Full    ? options->Show(help)
+                             : view == RenderSettingsView::Light ? options->ShowLight(help)
+                                                                 : options->ShowSite(help);
+                   return commandName(command);
+               });
+    RenderSettings settings = writtenSettings;
+    Site site = writtenSite;
+    if (command != vantorel::CommandCancel) {
+        readRenderSettings(m_log, *options, settings);
+        readSite(m_log, *options, site);
+    }
+    if (command == vantorel::CommandSaveImage || command == vantorel::CommandRenderToFile) {
+        QString file;
+        m_log.call(QStringLiteral("RenderOptions.SaveFile"), [&] { return CallLog::quoted(file = options->SaveFile()); });
+        m_log.note(command == vantorel::CommandSaveImage
+                       ? QStringLiteral("The host saves the last rendered image as %1").arg(file)
+                       : QStringLiteral("The host renders %1 x %2 pixels into %3")
+                             .arg(settings.ImageWidth)
+                             .arg(settings.ImageHeight)
+                             .arg(file));
+    } else if (command == vantorel::CommandRedisplay) {
+        m_log.note(QStringLiteral("The host shows the last rendered image again"));
+    } else if (command == vantorel::CommandOK) {
+        m_log.note(QStringLiteral("The host renders the view with these settings"));
+    }
+    m_log.call(QStringLiteral("RenderOptions.DoUnload()"), [&] {
+        options->DoUnload();
+        return QString();
+    });
+    bool changed = false;
+    if (!(settings == writtenSettings)) {
+        drawing.renderSettings = settings;
+        changed = true;
+    }
+    if (!(site == writtenSite)) {
+        drawing.site = site;
+        changed = true;
+    }
+    return changed;
+}
+
 std::optional<HostSession::SunPosition> HostSession::calculateSun(const Site &site, const QDateTime &when)
 {
     auto lighting = std::make_shared<vantorel::Lighting>();
@@ -284,44 +357,15 @@ bool HostSession::pickColor(Drawing &drawing, std::size_t entity)
     return std::exchange(target.color, chosen) != chosen;
 }
 
-void HostSession::writeSite(vantorel::RenderOptions &settings, const Site &site)
-{
-    const auto put = [&](const char *property, const QString &value, const std::function<void()> &set) {
-        m_log.call(QStringLiteral("RenderOptions.%1 = %2").arg(QLatin1String(property), value), [&] {
-            set();
-            return QString();
-        });
-    };
-    put("latitude", CallLog::number(site.latitude), [&] { settings.setlatitude(site.latitude); });
-    put("longitude", CallLog::number(site.longitude), [&] { settings.setlongitude(site.longitude); });
-    put("TimeZone", CallLog::number(site.TimeZone), [&] { settings.setTimeZone(site.TimeZone); });
-    // Last, as writing a coordinate clears the city.
-    put("cityName", CallLog::quoted(site.cityName), [&] { settings.setcityName(site.cityName); });
-}
-
-Site HostSession::readSite(vantorel::RenderOptions &settings, const Site &site)
-{
-    Site read = site;
-    m_log.call(QStringLiteral("RenderOptions.latitude, longitude, TimeZone, cityName"), [&] {
-        read.latitude = settings.latitude();
-        read.longitude = settings.longitude();
-        read.TimeZone = settings.TimeZone();
-        read.cityName = settings.cityName();
-        return QStringLiteral("%1, %2, %3, %4")
-            .arg(CallLog::number(read.latitude), CallLog::number(read.longitude), CallLog::number(read.TimeZone),
-                 CallLog::quoted(read.cityName));
-    });
-    return read;
-}
-
 bool HostSession::editLights(Drawing &drawing)
 {
     // The sun calculator of the lighting dialog works on the site of the
     // render settings, so the drawing's site goes there first; what the user
     // changes on the Site page comes back into the drawing.
     auto settings = std::make_shared<vantorel::RenderOptions>();
-    writeSite(*settings, drawing.site);
-    const Site written = readSite(*settings, drawing.site);
+    writeSite(m_log, *settings, drawing.site);
+    Site written = drawing.site;
+    readSite(m_log, *settings, written);
 
     auto lighting = std::make_shared<vantorel::Lighting>();
     for (const LightRecord &l : drawing.lights)
@@ -354,7 +398,8 @@ bool HostSession::editLights(Drawing &drawing)
         lighting->DoUnload();
         return QString();
     });
-    const Site site = readSite(*settings, drawing.site);
+    Site site = drawing.site;
+    readSite(m_log, *settings, site);
     m_log.call(QStringLiteral("RenderOptions.DoUnload()"), [&] {
         settings->DoUnload();
         return QString();

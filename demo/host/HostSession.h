@@ -61,6 +61,15 @@ public:
     // and the drawing's.
     void browseLibrary(const Drawing &drawing);
 
+    // The forms of the render settings dialog: every page, the reduced quick
+    // settings, the site page alone.
+    enum class RenderSettingsView { Full, Light, Site };
+    // Runs the render settings dialog over the drawing's render settings and
+    // site and acts on the command the user chose (the log says what a host
+    // would do); the settings are read back unless the user cancelled. True
+    // when the drawing changed.
+    bool editRenderSettings(Drawing &drawing, RenderSettingsView view);
+
     // Runs the lighting dialog over the drawing's lights, with the drawing's
     // site in the render settings for its sun calculator, and takes the
     // edited list back when the user chose OK, the site when the user edited
@@ -68,10 +77,6 @@ public:
     bool editLights(Drawing &drawing);
 
 private:
-    // The drawing's site into the render settings, and read back from them
-    // (the fields the render settings do not hold are taken from site).
-    void writeSite(vantorel::RenderOptions &settings, const Site &site);
-    Site readSite(vantorel::RenderOptions &settings, const Site &site);
     // Runs one of the material dialogs over the drawing's materials, with
     // material and mapping written in; on OK the choice is read back into them.
     template <class ShowCall>

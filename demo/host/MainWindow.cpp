@@ -41,6 +41,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_entityLabel->setObjectName(QStringLiteral("CurrentEntity"));
     m_entityLabel->setContentsMargins(12, 0, 6, 0);
     connect(m_view, &DrawingView::currentEntityChanged, this, &MainWindow::showCurrentEntity);
+    // The render settings and site tabs open the dialog that edits them.
+    const auto runAction = [this](const QString &screenshot) {
+        for (const HostAction &action : hostActions())
+            if (action.screenshot == screenshot)
+                run(action);
+    };
+    connect(m_view, &DrawingView::renderSettingsRequested, this,
+            [runAction] { runAction(QStringLiteral("RenderOptionsDialog")); });
+    connect(m_view, &DrawingView::siteRequested, this, [runAction] { runAction(QStringLiteral("RenderOptionsDialog-Site")); });
 
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(m_view);

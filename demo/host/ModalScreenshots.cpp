@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QWidget>
 
 namespace demo {
@@ -28,13 +30,14 @@ ModalScreenshots::ModalScreenshots(QObject *parent) : QObject(parent)
     m_poll.start();
 }
 
-void ModalScreenshots::expect(const QString &path)
+void ModalScreenshots::expect(const QString &path, bool everyPage)
 {
     m_expected = path;
+    m_everyPage = everyPage;
     m_saved.clear();
 }
 
-QString ModalScreenshots::takeSaved() { return std::exchange(m_saved, QString()); }
+QStringList ModalScreenshots::takeSaved() { return std::exchange(m_saved, QStringList()); }
 
 void ModalScreenshots::poll()
 {
@@ -58,9 +61,38 @@ void ModalScreenshots::capture(QWidget *window)
     } else if (!window->grab().save(m_expected)) {
         m_problems << tr("Cannot write %1.").arg(QDir::toNativeSeparators(m_expected));
     } else {
-        m_saved = std::exchange(m_expected, QString());
+        m_saved = QStringList{m_expected};
+        if (m_everyPage && !savePages(window))
+            m_problems << tr("Cannot write every page of %1.").arg(QDir::toNativeSeparators(m_expected));
+        m_expected.clear();
     }
     close(window);
+}
+
+bool ModalScreenshots::savePages(QWidget *window)
+{
+    QTabBar *tabs = nullptr;
+    for (QTabBar *candidate : window->findChildren<QTabBar *>())
+        if (candidate->isVisible())
+            tabs = candidate;
+    if (!tabs)
+        return true;
+    const QFileInfo first(m_expected);
+    const int shown = tabs->currentIndex();
+    bool saved = true;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (i == shown)
+            continue;
+        tabs->setCurrentIndex(i);
+        const QString path = first.dir().filePath(
+            QStringLiteral("%1-%2.%3").arg(first.completeBaseName()).arg(i + 1).arg(first.suffix()));
+        if (window->grab().save(path))
+            m_saved << path;
+        else
+            saved = false;
+    }
+    tabs->setCurrentIndex(shown);
+    return saved;
 }
 
 void ModalScreenshots::close(QWidget *window)

@@ -19,10 +19,13 @@ class ModalScreenshots : public QObject {
 public:
     explicit ModalScreenshots(QObject *parent = nullptr);
 
-    // Saves the next modal window that appears into path.
-    void expect(const QString &path);
-    // The path of the window saved since expect(), empty when none appeared.
-    QString takeSaved();
+    // Saves the next modal window that appears into path; with everyPage,
+    // each further page of its tab strip too, page n as path's name with
+    // "-n" before the extension.
+    void expect(const QString &path, bool everyPage = false);
+    // The paths saved since expect() (the window's, then its further pages),
+    // empty when no window appeared.
+    QStringList takeSaved();
     // Problems met so far (windows nobody expected, failed saves, windows
     // that would not close), one sentence each.
     const QStringList &problems() const { return m_problems; }
@@ -31,10 +34,13 @@ private:
     void poll();
     void capture(QWidget *window);
     void close(QWidget *window);
+    // Saves the further pages; false when one could not be written.
+    bool savePages(QWidget *window);
 
     QTimer m_poll;
     QString m_expected;
-    QString m_saved;
+    bool m_everyPage = false;
+    QStringList m_saved;
     QPointer<QWidget> m_handled; // the window being closed
     int m_closing = 0;           // counts close attempts, so a late check skips a reopened window
     QStringList m_problems;

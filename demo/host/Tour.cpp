@@ -40,14 +40,14 @@ int tourSteps(const QDir &folder)
     int failures = 0;
 
     for (const HostAction &action : hostActions()) {
-        screenshots.expect(folder.filePath(action.screenshot + QStringLiteral(".png")));
+        screenshots.expect(folder.filePath(action.screenshot + QStringLiteral(".png")), action.everyPage);
         window.log().takeFirstError();
         window.run(action);
-        const QString saved = screenshots.takeSaved();
+        const QStringList saved = screenshots.takeSaved();
         if (saved.isEmpty())
             print(stderr, QStringLiteral("skipped %1: %2").arg(action.screenshot, window.log().takeFirstError()));
-        else
-            print(stdout, saved);
+        for (const QString &path : saved)
+            print(stdout, path);
     }
     screenshots.expect(QString());
 

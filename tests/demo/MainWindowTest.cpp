@@ -8,7 +8,9 @@
 #include "document/SampleDrawing.h"
 
 #include "testkit/ModalDriver.h"
+#include "testkit/TestEnvironment.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -123,4 +125,46 @@ TEST(MainWindow, TheLightsEditedInTheLightingDialogBecomeTheDrawingsAndLookingCh
     EXPECT_NEAR(sun.Elevation, 72, 2);
     EXPECT_TRUE(window.drawing().site == sampleDrawing().site) << "the site was only read";
     EXPECT_TRUE(window.isWindowModified());
+}
+
+TEST(MainWindow, TheRenderSettingsDialogEditsTheDrawingsSettingsAndSiteWhichTheFileKeeps)
+{
+    testkit::installComponentData({QStringLiteral("Cities.txt")});
+    MainWindow window;
+    testkit::ModalDriver driver;
+    driver.on(QStringLiteral("RenderOptionsDialog"), [](QWidget &w) {
+        EXPECT_EQ(testkit::find<QComboBox>(w, QStringLiteral("RenderingQuality"))->currentText(),
+                  QStringLiteral("High Quality"))
+            << "the drawing's settings were written in";
+        testkit::type(w, QStringLiteral("RayDepth"), QStringLiteral("9"));
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
+    window.run(action("RenderOptionsDialog"));
+    EXPECT_TRUE(window.drawing() == sampleDrawing()) << "Cancel takes nothing back";
+
+    driver.on(QStringLiteral("RenderOptionsDialog"), [](QWidget &w) {
+        testkit::choose(w, QStringLiteral("LightSamples"), QStringLiteral("25"));
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    window.run(action("RenderOptionsDialog"));
+    EXPECT_EQ(window.drawing().renderSettings.LightSamples, 25);
+    EXPECT_EQ(window.drawing().renderSettings.RayDepth, sampleDrawing().renderSettings.RayDepth);
+
+    driver.on(QStringLiteral("RenderOptionsDialog"), [](QWidget &w) {
+        testkit::choose(w, QStringLiteral("CityList"), QStringLiteral("Tokyo, Japan"));
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    window.run(action("RenderOptionsDialog-Site"));
+    const Site site = window.drawing().site;
+    EXPECT_EQ(site.cityName, QStringLiteral("Tokyo, Japan"));
+    EXPECT_EQ(site.TimeZone, 9.0);
+    EXPECT_TRUE(window.isWindowModified());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tokyo.json"));
+    ASSERT_TRUE(DrawingFile::save(window.drawing(), path, nullptr));
+    MainWindow reopened;
+    ASSERT_TRUE(reopened.openFile(path));
+    EXPECT_TRUE(reopened.drawing().site == site);
+    EXPECT_TRUE(reopened.drawing().renderSettings == window.drawing().renderSettings);
 }

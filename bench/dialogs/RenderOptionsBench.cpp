@@ -1,0 +1,28 @@
+// The render settings dialog with the site's 300 cities and 38 time zones.
+#include "DialogBench.h"
+
+#include "render/RenderOptionsDialog.h"
+
+namespace {
+
+using vantorel::RenderOptionsDialog;
+using vantorel::RenderOptionsForm;
+
+QWidget &startRun()
+{
+    RenderOptionsDialog &dialog = RenderOptionsDialog::instance();
+    dialog.lightMode = false;
+    dialog.form().showPages(RenderOptionsForm::RenderingPage);
+    return dialog.form();
+}
+
+void RenderOptionsFirstShow(benchmark::State &state)
+{
+    bench::firstShow(state, [] { RenderOptionsDialog::instance().unload(); }, startRun);
+}
+BENCHMARK(RenderOptionsFirstShow)->Unit(benchmark::kMillisecond);
+
+void RenderOptionsReShow(benchmark::State &state) { bench::reShow(state, startRun); }
+BENCHMARK(RenderOptionsReShow)->Unit(benchmark::kMillisecond);
+
+} // namespace
