@@ -53,6 +53,18 @@ std::shared_ptr<clsMaterial> MaterialEditorDialog::ShowDialog(const QString &nam
                                                               const QString &help_file_name, bool light,
                                                               bool background, QWidget *owner)
 {
+    prepareRun(name, handle, light, background);
+    runModal(help_file_name, owner);
+    if (!isLoaded())
+        return nullptr;
+    form().clearPreview();
+    if (result != 1)
+        return nullptr;
+    return saveEdits(name);
+}
+
+void MaterialEditorDialog::prepareRun(const QString &name, const QString &handle, bool light, bool background)
+{
     MaterialEditorForm &f = form();
     f.clearPreview();
     material = nullptr;
@@ -73,15 +85,7 @@ std::shared_ptr<clsMaterial> MaterialEditorDialog::ShowDialog(const QString &nam
     f.setWindowTitle(strings().materialEditor);
     // The dialog opens with its preview drawn.
     f.scheduleLivePreview();
-
     result = 2;
-    runModal(help_file_name, owner);
-    if (!isLoaded())
-        return nullptr;
-    form().clearPreview();
-    if (result != 1)
-        return nullptr;
-    return saveEdits(name);
 }
 
 std::shared_ptr<clsMaterial> MaterialEditorDialog::saveEdits(const QString &name)

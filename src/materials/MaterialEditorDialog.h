@@ -33,6 +33,10 @@ public:
     std::shared_ptr<clsMaterial> ShowDialog(const QString &name, const QString &handle, const QString &help_file_name,
                                             bool light, bool background, QWidget *owner);
 
+    // What ShowDialog does before the run: finds or makes the record and
+    // fills the form from it.
+    void prepareRun(const QString &name, const QString &handle, bool light, bool background);
+
     // 1 after Save, 2 otherwise; 2 again whenever the dialog becomes active.
     int result = 2;
     // The record being edited, and whether ShowDialog made it.

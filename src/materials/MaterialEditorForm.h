@@ -36,6 +36,8 @@ public:
     static constexpr QLatin1StringView FormName{"MaterialEditorDialog"};
     // How long the pages must stay unchanged before the preview redraws.
     static constexpr int LivePreviewDelayMs = 150;
+    // Another quiet delay (benchmarks measure the drawing alone with 0).
+    void setLivePreviewDelay(int ms) { m_quiet.setInterval(ms); }
 
     explicit MaterialEditorForm(MaterialEditorDialog &dialog);
     ~MaterialEditorForm() override;

@@ -1,0 +1,96 @@
+// The material editor on a marble of the sample library: opening it, and a
+// change of a finish slider up to its new preview (185 x 185 pixels, drawn
+// by the real engine on the editor's worker thread) on screen.
+#include "DialogBench.h"
+
+#include "frame/ComponentFolder.h"
+#include "materials/MaterialEditorDialog.h"
+#include "materials/MaterialEditorForm.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QSlider>
+
+namespace {
+
+using vantorel::MaterialEditorDialog;
+using vantorel::MaterialEditorForm;
+
+const QString Marble = QStringLiteral("Stones\\White Marble.tex");
+
+QWidget &startRun()
+{
+    // The build's component folder holds the sample library and the engine.
+    vantorel::setComponentFolder(QStringLiteral(VANTOREL_BENCH_COMPONENT_DIR));
+    MaterialEditorDialog::instance().prepareRun(Marble, QString(), false, false);
+    return MaterialEditorDialog::instance().form();
+}
+
+void MaterialEditorFirstShow(benchmark::State &state)
+{
+    bench::firstShow(state, [] { MaterialEditorDialog::instance().unload(); }, startRun);
+}
+BENCHMARK(MaterialEditorFirstShow)->Unit(benchmark::kMillisecond);
+
+void MaterialEditorReShow(benchmark::State &state) { bench::reShow(state, startRun); }
+BENCHMARK(MaterialEditorReShow)->Unit(benchmark::kMillisecond);
+
+// Ends a wait once the preview box has painted the picture that came.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget &preview) : m_preview(preview) { preview.installEventFilter(this); }
+    ~PaintWatch() override { m_preview.removeEventFilter(this); }
+    QEventLoop loop;
+    bool armed = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (armed && event->type() == QEvent::Paint) {
+            armed = false;
+            loop.quit();
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_preview;
+};
+
+// From a change of the ambient slider to the new picture painted. With the
+// quiet delay the figure is that delay plus the drawing; without it, the
+// drawing alone.
+void sliderToPreview(benchmark::State &state, int quietMs)
+{
+    QWidget &shown = startRun();
+    auto &form = static_cast<MaterialEditorForm &>(shown);
+    form.setLivePreviewDelay(quietMs);
+    form.show();
+    auto &preview = *form.findChild<QLabel *>(QStringLiteral("PreviewImage"));
+    auto &ambient = *form.findChild<QSlider *>(QStringLiteral("Ambient"));
+    PaintWatch watch(preview);
+    QObject::connect(&form, &MaterialEditorForm::previewShown, &watch, [&] { watch.armed = true; });
+    int position = 20;
+    for (auto _ : state) {
+        position = position == 20 ? 21 : 20;
+        ambient.setValue(position);
+        watch.loop.exec();
+    }
+    if (form.previewPicture().size() != QSize(185, 185))
+        state.SkipWithError("the engine drew no 185 x 185 preview");
+    form.setLivePreviewDelay(MaterialEditorForm::LivePreviewDelayMs);
+    form.hide();
+}
+
+void MaterialEditorSliderToPreview(benchmark::State &state) { sliderToPreview(state, 0); }
+BENCHMARK(MaterialEditorSliderToPreview)->Unit(benchmark::kMillisecond);
+
+void MaterialEditorSliderToPreviewAfterPause(benchmark::State &state)
+{
+    sliderToPreview(state, MaterialEditorForm::LivePreviewDelayMs);
+}
+BENCHMARK(MaterialEditorSliderToPreviewAfterPause)->Unit(benchmark::kMillisecond);
+
+} // namespace
