@@ -1,10 +1,20 @@
 // How long a preview takes to draw: each texture type on a sphere at
-// 256 x 256, and the reference scene (a marble sphere over the checkered
-// floor) with all cores and with two threads.
+// 256 x 256, the reference scene (a marble sphere over the checkered
+// floor) with all cores and with two threads, and a 24-megapixel photo used
+// as an image texture the first time it is shown.
+#include "ImageFile.h"
+#include "ImageWriters.h"
 #include "Renderer.h"
 #include "SampleMaterials.h"
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -22,8 +32,53 @@ void drawRequest(benchmark::State &state, const samples::SampleMaterial &materia
     state.counters["threads"] = threads;
 }
 
+// A 6000 x 4000 photo-like JPEG, written once per run.
+const std::string &photoFile()
+{
+    static const std::string path = [] {
+        const auto file = std::filesystem::temp_directory_path() / ("vantorel-bench-photo-" + std::to_string(::getpid()) + ".jpg");
+        writers::writeJpeg(file.string(), 6000, 4000, [](int x, int y) {
+            const uint32_t r = static_cast<uint32_t>(x * 255 / 6000), g = static_cast<uint32_t>(y * 255 / 4000);
+            const uint32_t b = static_cast<uint32_t>(((x / 7) ^ (y / 5)) & 0xFF);
+            return r << 16 | g << 8 | b;
+        });
+        std::atexit([] { std::filesystem::remove(photoFile()); });
+        return file.string();
+    }();
+    return path;
+}
+
+void decodePhoto(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto image = readImageFile(photoFile());
+        benchmark::DoNotOptimize(image.get());
+    }
+}
+
+// The whole first preview: the file is touched before each one, so the
+// image cache reads it again as it does for a photo the user just chose.
+void previewPhoto(benchmark::State &state)
+{
+    samples::SampleMaterial material;
+    material.type = "Image";
+    const RawRequest raw = material.request("sphere", kSize256, photoFile().c_str());
+    int64_t stamp = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const timespec times[2] = {{stamp, 0}, {stamp, 0}};
+        ++stamp;
+        utimensat(AT_FDCWD, photoFile().c_str(), times, 0);
+        state.ResumeTiming();
+        Picture picture = renderPreview(prepareRequest(raw), 2);
+        benchmark::DoNotOptimize(picture.argb.data());
+    }
+}
+
 void registerAll()
 {
+    benchmark::RegisterBenchmark("Photo24MP/decode", decodePhoto)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Photo24MP/firstPreview", previewPhoto)->Unit(benchmark::kMillisecond);
     const int cores = defaultThreadCount();
     const auto reference = samples::referenceMarble();
     benchmark::RegisterBenchmark("ReferenceMarble/1thread",

@@ -1,5 +1,5 @@
-// Image files for the "Image" textures: BMP, JPEG, PNG, TGA (stb_image) and
-// TIFF (libtiff). Pictures are read once, shrunk to what a preview can show
+// Image files for the "Image" textures: JPEG (libjpeg-turbo), PNG (libpng),
+// TIFF (libtiff), BMP and TGA (stb_image). Pictures are read once, shrunk to what a preview can show
 // and kept in a small cache, since the editor asks for the same image over
 // and over while the user edits other values.
 #pragma once
@@ -32,5 +32,7 @@ constexpr int kMaxKeptSide = 1024;
 // The picture of a file, or nullptr when it is missing, unreadable, of an
 // unknown format or too large.
 std::shared_ptr<const ImageData> loadImageFile(const std::string &path);
+// The same, read from the file every time (no cache).
+std::shared_ptr<const ImageData> readImageFile(const std::string &path);
 
 } // namespace vantorel::engine
