@@ -22,6 +22,17 @@ add_compile_options(-Wall -Wextra)
 if(VANTOREL_WERROR)
     add_compile_options(-Werror)
 endif()
+# The libFuzzer targets of tests/fuzz (Clang only): everything is built with
+# the fuzzer's coverage instrumentation and both sanitizers.
+option(VANTOREL_FUZZ "Build the libFuzzer targets under tests/fuzz (needs Clang)" OFF)
+if(VANTOREL_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "VANTOREL_FUZZ needs Clang: configure with CC=clang CXX=clang++")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
 if(VANTOREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

@@ -53,6 +53,19 @@ double colorPart(int32_t color, int shift)
     return static_cast<double>((static_cast<uint32_t>(color) >> shift) & 0xFFu) / 255.0;
 }
 
+// The texture type as line 2 carries it. The reader takes the line's first
+// field, which loses a comma and what follows, surrounding blanks and a pair
+// of enclosing quotes; a type with any of these (only files of other
+// programs have them) is written in quotes, which the field reader removes
+// again. The fifteen names the component writes need none.
+QString typeText(const QString &type)
+{
+    const bool enclosed = type.size() >= 2 && type.startsWith(QLatin1Char('"')) && type.endsWith(QLatin1Char('"'));
+    if (!type.contains(QLatin1Char(',')) && type.trimmed() == type && !enclosed)
+        return type;
+    return QLatin1Char('"') + type + QLatin1Char('"');
+}
+
 // The reader's view of the lines: past the end the last line read stays.
 class LineSource {
 public:
@@ -157,7 +170,7 @@ QStringList lines(const clsMaterial &m)
 {
     QStringList out;
     out << QString::number(CurrentVersion);
-    out << (m.TextureType() == ImageType ? ImageType + QStringLiteral(", ") + m.imagefilename() : m.TextureType());
+    out << (m.TextureType() == ImageType ? ImageType + QStringLiteral(", ") + m.imagefilename() : typeText(m.TextureType()));
     out << numberList({m.Center(0), m.Center(1), m.Center(2)});
     out << numberList({m.TexScale(0), m.TexScale(1), m.TexScale(2)});
     out << classicNumberText(m.Octaves());
