@@ -325,6 +325,31 @@ TEST_F(MaterialFileTest, NumbersTooLargeForADoubleSurviveSavingAndLoading)
     EXPECT_EQ(second->PhongExp(), first->PhongExp()) << "read from the last line again";
 }
 
+TEST_F(MaterialFileTest, ForeignTypeNamesSurviveSavingAndLoading)
+{
+    // Types only other programs write: the saved line 2 quotes them so its
+    // first field is the whole name again.
+    const struct {
+        QByteArray file;
+        const char *type;
+        const char *line2;
+    } cases[] = {{"Wood, old\r\n", "Wood, old", "\"Wood, old\""},
+                 {"200501\r\n\"Marble, veined \"\r\n", "Marble, veined ", "\"Marble, veined \""},
+                 {" Granite\r\n", " Granite", "\" Granite\""},
+                 {"\"Onion\"\r\n", "\"Onion\"", "\"\"Onion\"\""},
+                 {"Solid Checker\r\n", "Solid Checker", "Solid Checker"}};
+    for (const auto &c : cases) {
+        writeFile(QStringLiteral("Foreign.tex"), c.file);
+        auto first = loaded(QStringLiteral("Foreign.tex"));
+        ASSERT_EQ(first->TextureType(), QLatin1String(c.type));
+        first->settexturepreset(QStringLiteral("Saved.tex"));
+        first->save(false);
+        EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("Saved.tex"))).split(QStringLiteral("\r\n")).value(1),
+                  QLatin1String(c.line2));
+        EXPECT_EQ(loaded(QStringLiteral("Saved.tex"))->TextureType(), QLatin1String(c.type));
+    }
+}
+
 TEST_F(MaterialFileTest, IntegerOutOfRangeLeavesTheFieldAlone)
 {
     writeFile(QStringLiteral("Huge.tex"), crlf({"200501", "Bozo", "0,0,0", "1,1,1", "1E+12", ".6", "2.2", "1",
