@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace vtl::engine::writers {
+namespace vantorel::engine::writers {
 
 using PixelFn = std::function<uint32_t(int x, int y)>;
 
@@ -100,4 +100,4 @@ inline bool writeBmp(const std::string &path, int width, int height, const Pixel
     return static_cast<bool>(out);
 }
 
-} // namespace vtl::engine::writers
+} // namespace vantorel::engine::writers

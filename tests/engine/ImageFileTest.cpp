@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace vtl::engine {
+namespace vantorel::engine {
 namespace {
 
 class ImageFiles : public ::testing::Test {
@@ -130,4 +130,4 @@ TEST_F(ImageFiles, HostileFilesGiveNoPictureOrASaneOne)
 }
 
 } // namespace
-} // namespace vtl::engine
+} // namespace vantorel::engine

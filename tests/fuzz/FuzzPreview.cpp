@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         turbulence, (present & 8) ? nullptr : positions.data(), (present & 16) ? nullptr : colors.data(), light);
     if (!picture)
         return 0;
-    const vtl::engine::PictureSize expected = vtl::engine::pictureSize(target);
+    const vantorel::engine::PictureSize expected = vantorel::engine::pictureSize(target);
     if (picture->width != expected.width || picture->height != expected.height || !picture->argb ||
         picture->width < 1 || picture->height < 1 || picture->width > 1024 || picture->height > 1024)
         std::abort();
