@@ -64,15 +64,15 @@ struct ControlRow {
 
 const ControlRow Rows[] = {
     // Rendering
-    {1, nullptr, Kind::Group, "RenderingQualityFrame", Sid::RenderingQuality, {0, 120, 2640, 675}},
-    {1, "RenderingQualityFrame", Kind::List, "RenderingQuality", Sid{}, {120, 270, 2400, 315}},
-    {1, nullptr, Kind::Group, "SurfSettingsFrame", Sid::SurfaceSettings, {0, 915, 2640, 870}},
-    {1, "SurfSettingsFrame", Kind::Check, "EnableSmoothing", Sid::SurfaceSmoothing, {120, 255, 2400, 285}},
-    {1, "SurfSettingsFrame", Kind::Check, "DoubleSided", Sid::DoubleSided, {120, 540, 2400, 285}},
+    {1, nullptr, Kind::Group, "RenderingQualityFrame", Sid::RenderingQuality, {0, 120, 2670, 675}},
+    {1, "RenderingQualityFrame", Kind::List, "RenderingQuality", Sid{}, {120, 270, 2430, 315}},
+    {1, nullptr, Kind::Group, "SurfSettingsFrame", Sid::SurfaceSettings, {0, 915, 2670, 870}},
+    {1, "SurfSettingsFrame", Kind::Check, "EnableSmoothing", Sid::SurfaceSmoothing, {120, 255, 2430, 285}},
+    {1, "SurfSettingsFrame", Kind::Check, "DoubleSided", Sid::DoubleSided, {120, 540, 2430, 285}},
     {1, nullptr, Kind::Group, "AAFrame", Sid::Antialiasing, {2760, 120, 2400, 1665}},
-    {1, "AAFrame", Kind::Check, "EnableAA", Sid::Enable, {120, 255, 2160, 285}},
-    {1, "AAFrame", Kind::Label, "Label1", Sid::NumberOfSamples, {120, 645, 2160, 255}},
-    {1, "AAFrame", Kind::Text, "AASamples", Sid{}, {120, 930, 720, 300}},
+    {1, "AAFrame", Kind::Check, "EnableAA", Sid::Enable, {90, 255, 2250, 285}},
+    {1, "AAFrame", Kind::Label, "Label1", Sid::NumberOfSamples, {90, 645, 2280, 255}},
+    {1, "AAFrame", Kind::Text, "AASamples", Sid{}, {90, 930, 720, 300}},
     {1, nullptr, Kind::Group, "Frame3", Sid::RenderedImageControl, {0, 1905, 5160, 1200}},
     {1, "Frame3", Kind::Button, "RedisplayImage", Sid::RedisplayLastImage, {120, 270, 3240, 375}},
     {1, "Frame3", Kind::Button, "SaveImage", Sid::SaveLastImage, {120, 705, 3240, 375}},

@@ -3,10 +3,12 @@
 #include "frame/Help.h"
 #include "frame/LastImageDirectory.h"
 #include "frame/Twips.h"
+#include "frame/strings/Strings.h"
 #include "render/RenderOptionsDialog.h"
 #include "testkit/CApi.h"
 #include "testkit/ModalDriver.h"
 #include "testkit/TestEnvironment.h"
+#include "testkit/TextFit.h"
 
 #include <vantorel/RenderOptions.h>
 
@@ -475,6 +477,37 @@ TEST_F(RenderSettings, AboutShowsTheReducedBoxInLightMode)
     options->ShowLight(QString());
     EXPECT_FALSE(normalTitle.endsWith(QStringLiteral(" Light")));
     EXPECT_EQ(lightTitle, normalTitle + QStringLiteral(" Light"));
+}
+
+TEST_F(RenderSettings, EnglishAndGermanTextsFitOnEveryPageAndInTheLightLayout)
+{
+    const QString translation = testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm");
+    for (const bool german : {false, true}) {
+        if (german) {
+            ASSERT_TRUE(QFile::copy(testkit::builtComponentFolder() + QStringLiteral("/VantorelStrings_de.qm"),
+                                    translation));
+        }
+        reopenStringLibrary();
+        options->DoUnload();
+        options->setcityName(QStringLiteral("New York, United States"));
+        driver.on(Dialog, [german](QWidget &w) {
+            EXPECT_EQ(w.windowTitle(), german ? QStringLiteral("Rendereinstellungen") : QStringLiteral("Render Settings"));
+            auto *tabs = testkit::find<QTabBar>(w, QStringLiteral("SettingsTabs"));
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                EXPECT_EQ(testkit::cutOffTexts(w).join(QLatin1String("; ")).toStdString(), "") << "page " << page + 1 << (german ? " in German" : "");
+            }
+            testkit::click(w, QStringLiteral("OKButton"));
+        });
+        options->Show(QString());
+        driver.on(Dialog, [german](QWidget &w) {
+            EXPECT_EQ(testkit::cutOffTexts(w).join(QLatin1String("; ")).toStdString(), "") << "light layout" << (german ? " in German" : "");
+            testkit::click(w, QStringLiteral("OKButton"));
+        });
+        options->ShowLight(QString());
+    }
+    QFile::remove(translation);
+    reopenStringLibrary();
 }
 
 TEST_F(RenderSettings, WorksThroughTheCInterface)

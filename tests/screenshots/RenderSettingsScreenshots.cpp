@@ -44,13 +44,15 @@ SCREENSHOT(renderSettings)
 {
     auto options = sampleSettings();
     RenderOptionsForm &form = vantorel::RenderOptionsDialog::instance().form();
-    const char *const pages[] = {"Rendering", "Shadows", "Floor", "Site", "RenderToFile"};
+    // The names the demo's tour gives them: page 1 as the dialog opens, the
+    // further pages numbered.
     for (int page = 1; page <= 5; ++page) {
         form.showPages(page);
-        shoot(form, folder, QStringLiteral("RenderOptionsDialog-%1.png").arg(QLatin1String(pages[page - 1])));
+        shoot(form, folder,
+              page == 1 ? QStringLiteral("RenderOptionsDialog.png") : QStringLiteral("RenderOptionsDialog-%1.png").arg(page));
     }
     form.showPageAlone(RenderOptionsForm::SitePage);
-    shoot(form, folder, QStringLiteral("RenderOptionsDialog-SiteAlone.png"));
+    shoot(form, folder, QStringLiteral("RenderOptionsDialog-Site.png"));
     form.showPageAlone(RenderOptionsForm::RenderingPage);
     form.reduceToLightLayout();
     shoot(form, folder, QStringLiteral("RenderOptionsDialog-Light.png"));
