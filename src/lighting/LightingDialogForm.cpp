@@ -192,7 +192,7 @@ private:
 LightingDialogForm::LightingDialogForm(LightingDialog &dialog)
     : DialogForm(FormName), m_dialog(dialog)
 {
-    Controls::setTag(this, Sid::Lighting); // "Lighting"
+    Controls::setTag(this, Sid::Lighting);
     buildControls();
     connectHandlers();
 }
@@ -213,8 +213,10 @@ void LightingDialogForm::buildControls()
     grid->addWidget(m_delete, 1, 1);
 
     m_presetFrame = group(this, "PresetFrame", Sid::Presets, grid);
-    for (int i = 0; i < 4; ++i)
-        grid->addWidget(control<QPushButton>(m_presetFrame, presets[i].button, presets[i].id), i / 2, i % 2);
+    for (std::size_t i = 0; i < m_presets.size(); ++i) {
+        m_presets[i] = control<QPushButton>(m_presetFrame, presets[i].button, presets[i].id);
+        grid->addWidget(m_presets[i], int(i / 2), int(i % 2));
+    }
 
     m_nameLabel = control<QLabel>(this, "Label2", Sid::Name);
     m_name = control<QLineEdit>(this, "LightName");
@@ -348,9 +350,8 @@ void LightingDialogForm::connectHandlers()
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { showSelectedLight(); });
     connect(m_add, &QPushButton::clicked, this, [this] { addLight(); });
     connect(m_delete, &QPushButton::clicked, this, [this] { deleteLight(); });
-    for (int i = 0; i < 4; ++i)
-        connect(&Controls::find<QPushButton>(this, QString::fromLatin1(presets[i].button)), &QPushButton::clicked,
-                this, [this, i] { applyPreset(i); });
+    for (std::size_t i = 0; i < m_presets.size(); ++i)
+        connect(m_presets[i], &QPushButton::clicked, this, [this, i] { applyPreset(i); });
     connect(m_name, &QLineEdit::editingFinished, this, [this] { nameValidated(); });
 
     connect(m_ambient, &QRadioButton::toggled, this, [this](bool on) {
@@ -642,9 +643,13 @@ void LightingDialogForm::sunTimeChanged()
 void LightingDialogForm::showSunTime(Date time)
 {
     const Showing showing(*this);
-    const CalendarTime at = calendarFromDate(time);
-    m_date->setDate(QDate(at.year, at.month, at.day));
-    m_time->setTime(QTime(at.hour, at.minute, at.second));
+    try {
+        const CalendarTime at = calendarFromDate(time);
+        m_date->setDate(QDate(at.year, at.month, at.day));
+        m_time->setTime(QTime(at.hour, at.minute, at.second));
+    } catch (const AutomationError &) {
+        // No calendar day answers to the date: the pickers keep what they show.
+    }
 }
 
 void LightingDialogForm::showCoordinate(QLineEdit *box, double value)
@@ -700,7 +705,7 @@ void LightingDialogForm::deleteLight()
     refillList();
 }
 
-void LightingDialogForm::applyPreset(int index)
+void LightingDialogForm::applyPreset(std::size_t index)
 {
     Lighting *lights = m_dialog.lights;
     if (!lights)

@@ -18,6 +18,7 @@
 
 #include <QLatin1StringView>
 
+#include <array>
 #include <memory>
 
 class QDateEdit;
@@ -86,7 +87,7 @@ private:
 
     void addLight();
     void deleteLight();
-    void applyPreset(int preset);
+    void applyPreset(std::size_t preset);
     void editSite();
     void calculatePosition();
 
@@ -133,6 +134,8 @@ private:
     AzimuthControl *m_azimuth;
     ElevationControl *m_elevation;
     KavoFrame *m_presetFrame;
+    // Eye, side, sun and back light.
+    std::array<QPushButton *, 4> m_presets;
     KavoFrame *m_sunFrame;
     QLabel *m_dateLabel;
     QWidget *m_dateLabelPlace;

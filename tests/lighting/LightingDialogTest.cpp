@@ -321,7 +321,7 @@ TEST_F(LightingDialogTest, LookingAtLightsLeavesEveryFieldAsItWas)
                        Date{-2.75});
     lighting->AddLight(QStringLiteral("distant"), PointLight, WorldCoord, 0x708090, 80, -20, 5e7, 95, 2,
                        Date{45000.987654321});
-    lighting->AddLight(QStringLiteral("far view"), PointLight, ViewCoord, 0xFFFFFF, 80, 10, 2e7, 10, 0, Date{1.5});
+    lighting->AddLight(QStringLiteral("far view"), PointLight, ViewCoord, 0xFFFFFF, 80, 10, 2e7, 10, 0, Date{1e9});
     lighting->AddLight(QStringLiteral("room"), Ambient, XYZCoord, 0xFFFFFF, 10, 7, 8, 9, 1, Date{2.5});
     lighting->AddLight(QStringLiteral("odd system"), PointLight, static_cast<LightCoordinateSystem>(7), 0, 80, 10, 50,
                        10, 0, Date{3.5});
@@ -485,6 +485,23 @@ TEST_F(LightingDialogTest, ATitleBarCloseReturnsFalseAndUnloads)
     driver.on(Dialog, [](QWidget &w) { testkit::closeByTitleBar(w); });
     EXPECT_FALSE(lighting->Show(QString()));
     EXPECT_FALSE(LightingDialog::instance().isLoaded());
+}
+
+TEST_F(LightingDialogTest, ReopensWhereTheUserLeftIt)
+{
+    QPoint left;
+    driver.on(Dialog, [&](QWidget &w) {
+        w.move(w.pos() + QPoint(37, 23));
+        left = w.pos();
+        testkit::click(w, "OKButton");
+    });
+    EXPECT_TRUE(lighting->Show(QString()));
+    lighting->DoUnload();
+    driver.on(Dialog, [&](QWidget &w) {
+        EXPECT_EQ(w.pos(), left);
+        testkit::click(w, "CancelButton");
+    });
+    EXPECT_FALSE(lighting->Show(QString()));
 }
 
 TEST_F(LightingDialogTest, DoUnloadNeverFails)
