@@ -1,5 +1,7 @@
 #include "frame/LastImageDirectory.h"
 
+#include "frame/ComDlg.h"
+
 namespace vantorel {
 
 namespace {
@@ -14,5 +16,24 @@ QString &value()
 
 QString lastImageDirectory() { return value(); }
 void setLastImageDirectory(const QString &folder) { value() = folder; }
+
+QString chooseFileFromLastDirectory(FileChoice kind, const QString &title, const QString &filter,
+                                    const QString &extension)
+{
+    ComDlg dialog;
+    const QString folder = lastImageDirectory();
+    dialog.setDirectory(folder.isEmpty() ? QStringLiteral(".") : folder);
+    dialog.setExtension(extension);
+    dialog.setDialogTitle(title);
+    dialog.setFilter(filter);
+    dialog.setFilterIndex(1);
+    dialog.setExistFlags(ComDlg::PathMustExist);
+    dialog.setRestoreCurDir(true);
+    const bool chosen = kind == FileChoice::Open ? dialog.ShowOpen() : dialog.ShowSave();
+    if (!chosen || dialog.Filename().isEmpty())
+        return QString();
+    setLastImageDirectory(dialog.Directory());
+    return dialog.Filename();
+}
 
 } // namespace vantorel

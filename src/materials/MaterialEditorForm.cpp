@@ -2,7 +2,6 @@
 
 #include <vantorel/clsMaterial.h>
 
-#include "frame/ComDlg.h"
 #include "frame/ComponentFolder.h"
 #include "frame/Help.h"
 #include "frame/LastImageDirectory.h"
@@ -271,21 +270,12 @@ void MaterialEditorForm::cancel()
 
 void MaterialEditorForm::browseForName()
 {
-    ComDlg dialog;
-    const QString folder = lastImageDirectory();
-    dialog.setDirectory(folder.isEmpty() ? QStringLiteral(".") : folder);
-    dialog.setExtension(QStringLiteral("tex"));
-    dialog.setDialogTitle(strings().textureFile);
-    dialog.setFilter(strings().textureFiles + QStringLiteral(" (*.tex)|*.tex"));
-    dialog.setFilterIndex(1);
-    dialog.setExistFlags(ComDlg::PathMustExist);
-    dialog.setRestoreCurDir(true);
-    if (!dialog.ShowOpen())
+    const QString chosen = QDir::fromNativeSeparators(chooseFileFromLastDirectory(
+        FileChoice::Open, strings().textureFile, strings().textureFiles + QStringLiteral(" (*.tex)|*.tex"),
+        QStringLiteral("tex")));
+    if (chosen.isEmpty())
         return;
-    setLastImageDirectory(dialog.Directory());
-    const QString chosen = QDir::fromNativeSeparators(dialog.Filename());
-    const QString library = QDir::fromNativeSeparators(libraryFolder());
-    QString name = relativePath(library, chosen);
+    QString name = relativePath(QDir::fromNativeSeparators(libraryFolder()), chosen);
     // Inside the library the name takes the stored form, "\" between folders.
     if (name != chosen)
         name.replace(QLatin1Char('/'), QLatin1Char('\\'));

@@ -2,7 +2,6 @@
 
 #include "controls/ColorButton.h"
 #include "frame/ColorDlg.h"
-#include "frame/ComDlg.h"
 #include "frame/LastImageDirectory.h"
 #include "frame/dialogs/Controls.h"
 #include "frame/strings/Strings.h"
@@ -199,20 +198,11 @@ void SurfacePatternPage::chooseColor(int index)
 
 void SurfacePatternPage::browseForImage()
 {
-    ComDlg dialog;
-    const QString folder = lastImageDirectory();
-    dialog.setDirectory(folder.isEmpty() ? QStringLiteral(".") : folder);
-    dialog.setExtension(QStringLiteral("bmp"));
-    dialog.setDialogTitle(strings().textureImageFile);
-    dialog.setFilter(strings().imageFiles
-                     + QStringLiteral(" (*.bmp,*.jpg,*.tif,*.tga,*.png)|*.bmp;*.jpg;*.tif;*.tga;*.png"));
-    dialog.setFilterIndex(1);
-    dialog.setExistFlags(ComDlg::PathMustExist);
-    dialog.setRestoreCurDir(true);
-    if (!dialog.ShowOpen())
-        return;
-    setLastImageDirectory(dialog.Directory());
-    m_filename->setText(dialog.Filename());
+    const QString file = chooseFileFromLastDirectory(FileChoice::Open, strings().textureImageFile,
+                                                     strings().imageFiles + QLatin1String(ImageFilePatterns),
+                                                     QStringLiteral("bmp"));
+    if (!file.isEmpty())
+        m_filename->setText(file);
 }
 
 } // namespace vantorel

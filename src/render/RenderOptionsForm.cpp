@@ -2,7 +2,6 @@
 
 #include "controls/AzimuthControl.h"
 #include "controls/KavoFrame.h"
-#include "frame/ComDlg.h"
 #include "frame/ComponentFolder.h"
 #include "frame/Help.h"
 #include "frame/LastImageDirectory.h"
@@ -368,20 +367,12 @@ void RenderOptionsForm::coordinateTyped()
 
 bool RenderOptionsForm::chooseImageFile()
 {
-    ComDlg fileDialog;
-    const QString folder = lastImageDirectory();
-    fileDialog.setDirectory(folder.isEmpty() ? QStringLiteral(".") : folder);
-    fileDialog.setExtension(QStringLiteral("bmp"));
-    fileDialog.setDialogTitle(strings().renderedImageSaveFile);
-    fileDialog.setFilter(strings().imageFiles +
-                         QStringLiteral(" (*.bmp,*.jpg,*.tif,*.tga,*.png)|*.bmp;*.jpg;*.tif;*.tga;*.png"));
-    fileDialog.setFilterIndex(1);
-    fileDialog.setExistFlags(ComDlg::PathMustExist);
-    fileDialog.setRestoreCurDir(true);
-    if (!fileDialog.ShowSave() || fileDialog.Filename().isEmpty())
+    const QString file = chooseFileFromLastDirectory(FileChoice::Save, strings().renderedImageSaveFile,
+                                                     strings().imageFiles + QLatin1String(ImageFilePatterns),
+                                                     QStringLiteral("bmp"));
+    if (file.isEmpty())
         return false;
-    setLastImageDirectory(fileDialog.Directory());
-    m_dialog.saveFile = fileDialog.Filename();
+    m_dialog.saveFile = file;
     return true;
 }
 
