@@ -591,3 +591,35 @@ TEST_F(Editor, GermanTextsFitOnEveryPage)
     QFile::remove(translation);
     reopenStringLibrary();
 }
+
+TEST_F(Editor, ClosingByTheTitleBarSavesNothing)
+{
+    const std::shared_ptr<clsMaterial> m = drawingMaterial(QStringLiteral("Stone.tex"), QStringLiteral("H7"));
+    testkit::ModalDriver driver;
+    driver.on("MaterialEditorDialog", [](QWidget &w) {
+        slider(w, "Ambient").setValue(90);
+        testkit::closeByTitleBar(w);
+    });
+    EXPECT_FALSE(show(QStringLiteral("Stone.tex"), QStringLiteral("H7")));
+    EXPECT_EQ(m->Ambient(), 0.25);
+    EXPECT_FALSE(dialog().isLoaded()) << "the title bar unloads the dialog";
+}
+
+TEST_F(Editor, PreviewDrawsTheUnsavedValuesEachTime)
+{
+    testkit::ModalDriver driver;
+    driver.on("MaterialEditorDialog", [](QWidget &w) {
+        testkit::type(w, "MaterialName", "Glass");
+        for (const int transparency : {20, 80}) {
+            slider(w, "Transparency").setValue(transparency);
+            testkit::click(w, "PreviewButton");
+            EXPECT_DOUBLE_EQ(testengine::last().transparency, transparency * 0.01);
+            EXPECT_EQ(testengine::last().materialFile, "Glass.tex");
+            EXPECT_FALSE(static_cast<MaterialEditorForm &>(w).previewPicture().isNull());
+        }
+        testkit::click(w, "CancelButton");
+    });
+    show();
+    EXPECT_TRUE(QDir(library()).isEmpty()) << "nothing saved";
+    EXPECT_EQ(list().Count(), 0);
+}
