@@ -6,8 +6,7 @@ ColorDialog::ColorDialog() = default;
 
 int32_t ColorDialog::ShowForm(const QString &help_file_name, QWidget *owner)
 {
-    runModal(help_file_name, owner);
-    return chosenIndex;
+    return runModal(help_file_name, owner, chosenIndex);
 }
 
 } // namespace vantorel

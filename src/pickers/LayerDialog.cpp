@@ -6,8 +6,7 @@ LayerDialog::LayerDialog() = default;
 
 bool LayerDialog::ShowForm(const QString &help_file_name, QWidget *owner)
 {
-    runModal(help_file_name, owner);
-    return result;
+    return runModal(help_file_name, owner, result);
 }
 
 } // namespace vantorel

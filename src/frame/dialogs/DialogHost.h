@@ -35,7 +35,7 @@
 //     class LayerDialog : public DialogHostOf<LayerDialog, LayerDialogForm> {
 //     public:
 //         bool ShowForm(const QString &helpFile, QWidget *owner)
-//         { runModal(helpFile, owner); return result; }
+//         { return runModal(helpFile, owner, result); }
 //         bool result = false; // survives unloading
 //     };
 //     class LayerDialogForm : public DialogForm {  // Q_OBJECT
@@ -92,6 +92,13 @@ protected:
     // Places the form, stores helpFile, runs it modally with owner (null: the
     // desktop) until it hides, then unloads it when that was asked for.
     void runModal(const QString &helpFile, QWidget *owner);
+    // The same, then the field that holds the run's result.
+    template <class Result>
+    const Result &runModal(const QString &helpFile, QWidget *owner, const Result &result)
+    {
+        runModal(helpFile, owner);
+        return result;
+    }
     // Makes a new form for load().
     virtual std::unique_ptr<DialogForm> createForm() = 0;
 
