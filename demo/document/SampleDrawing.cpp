@@ -88,11 +88,14 @@ Drawing sampleDrawing()
     };
     d.colors = sampleColorTable();
 
-    // The "Sun Light" preset: a soft ambient light and a distant warm sun.
+    // The "Sun Light" preset (a soft ambient light and a distant warm sun),
+    // a light that goes with the view and a lamp at the door.
     const QDateTime noon(QDate(2026, 6, 21), QTime(12, 0));
     d.lights = {
         {QStringLiteral("Ambient"), 1, 1, 0xFFFFFF, 10, 0, 0, 0, 0, noon},
         {QStringLiteral("Fill"), 2, 2, 255 + 256 * 255 + 65536 * 235, 80, 180, 100000000, 60, 0, noon},
+        {QStringLiteral("Camera light"), 2, 1, 0xFFFFFF, 30, 20, 2500, 15, 10, noon},
+        {QStringLiteral("Porch lamp"), 2, 3, 255 + 256 * 220 + 65536 * 160, 40, -1.2, 4.5, 2.4, 5, noon},
     };
     d.background.material = QStringLiteral("Backgrounds\\Blue Sky.tex");
     d.background.mapping.tile = false;

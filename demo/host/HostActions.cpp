@@ -3,6 +3,8 @@
 #include "CityPickerDialog.h"
 #include "SunCalculatorDialog.h"
 
+#include <QListWidget>
+
 namespace demo {
 
 namespace {
@@ -12,6 +14,23 @@ auto renderSettings(HostSession::RenderSettingsView view)
     return [view](HostSession &session, Drawing &drawing, std::size_t, QWidget *) {
         return session.editRenderSettings(drawing, view);
     };
+}
+
+auto lights(HostSession::LightingView view)
+{
+    return [view](HostSession &session, Drawing &drawing, std::size_t, QWidget *) {
+        return session.editLights(drawing, view);
+    };
+}
+
+// The tour's view of the lighting dialog with the light called name selected.
+TourView lightSelected(const char *view, const QString &name)
+{
+    return {QLatin1String(view), [name](QWidget &window) {
+                if (auto *list = window.findChild<QListWidget *>(QStringLiteral("LightList")))
+                    if (const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly); !found.isEmpty())
+                        list->setCurrentItem(found.first());
+            }};
 }
 
 } // namespace
@@ -64,8 +83,13 @@ const std::vector<HostAction> &hostActions()
          QStringLiteral("RenderOptionsDialog-Site"), renderSettings(HostSession::RenderSettingsView::Site)},
         {QObject::tr("Lights..."),
          QObject::tr("Lighting: AddLight for each light of the drawing, Show, read the lights back, DoUnload"),
-         QStringLiteral("LightingDialog"),
-         [](HostSession &session, Drawing &drawing, std::size_t, QWidget *) { return session.editLights(drawing); }},
+         QStringLiteral("LightingDialog"), lights(HostSession::LightingView::Full), false,
+         {lightSelected("PointView", QStringLiteral("Camera light")),
+          lightSelected("PointXYZ", QStringLiteral("Porch lamp")), lightSelected("Distant", QStringLiteral("Fill"))}},
+        {QObject::tr("Quick Lights..."),
+         QObject::tr("Lighting.ShowLight: no distant lights to choose, no diameter, no sun calculator"),
+         QStringLiteral("LightingDialog-Light"), lights(HostSession::LightingView::Light), false,
+         {lightSelected("Distant", QStringLiteral("Fill"))}},
         {QObject::tr("Sun Calculator..."),
          QObject::tr("Site and date in, azimuth and elevation out, through Lighting.calculateSunPosition"),
          QStringLiteral("SunCalculatorDialog"),

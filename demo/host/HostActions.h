@@ -12,6 +12,13 @@ class QWidget;
 
 namespace demo {
 
+// A further state of a window that the tour saves, as screenshot-name: show
+// puts the window in that state the way a user would.
+struct TourView {
+    QString name;
+    std::function<void(QWidget &window)> show;
+};
+
 struct HostAction {
     QString text;       // menu and toolbar text
     QString toolTip;    // what a host does in this command
@@ -21,6 +28,7 @@ struct HostAction {
     // The tour saves every page of the window's tab strip, page n >= 2 as
     // screenshot-n.
     bool everyPage = false;
+    std::vector<TourView> views = {};
 };
 
 const std::vector<HostAction> &hostActions();

@@ -357,7 +357,7 @@ bool HostSession::pickColor(Drawing &drawing, std::size_t entity)
     return std::exchange(target.color, chosen) != chosen;
 }
 
-bool HostSession::editLights(Drawing &drawing)
+bool HostSession::editLights(Drawing &drawing, LightingView view)
 {
     // The sun calculator of the lighting dialog works on the site of the
     // render settings, so the drawing's site goes there first; what the user
@@ -377,10 +377,14 @@ bool HostSession::editLights(Drawing &drawing)
         });
 
     bool accepted = false;
-    m_log.call(QStringLiteral("Lighting.Show(%1)").arg(CallLog::quoted(QLatin1String(HelpFile))), [&] {
-        accepted = lighting->Show(QLatin1String(HelpFile));
-        return CallLog::yesNo(accepted);
-    });
+    const bool light = view == LightingView::Light;
+    m_log.call(QStringLiteral("Lighting.%1(%2)")
+                   .arg(QLatin1String(light ? "ShowLight" : "Show"), CallLog::quoted(QLatin1String(HelpFile))),
+               [&] {
+                   accepted = light ? lighting->ShowLight(QLatin1String(HelpFile))
+                                    : lighting->Show(QLatin1String(HelpFile));
+                   return CallLog::yesNo(accepted);
+               });
     std::vector<LightRecord> lights;
     if (accepted) {
         int32_t count = 0;

@@ -70,11 +70,14 @@ public:
     // when the drawing changed.
     bool editRenderSettings(Drawing &drawing, RenderSettingsView view);
 
+    // Lighting.Show, or ShowLight: no distant lights to choose, no diameter,
+    // no sun calculator.
+    enum class LightingView { Full, Light };
     // Runs the lighting dialog over the drawing's lights, with the drawing's
     // site in the render settings for its sun calculator, and takes the
     // edited list back when the user chose OK, the site when the user edited
     // it. True when the drawing changed.
-    bool editLights(Drawing &drawing);
+    bool editLights(Drawing &drawing, LightingView view = LightingView::Full);
 
 private:
     // Runs one of the material dialogs over the drawing's materials, with

@@ -30,10 +30,11 @@ ModalScreenshots::ModalScreenshots(QObject *parent) : QObject(parent)
     m_poll.start();
 }
 
-void ModalScreenshots::expect(const QString &path, bool everyPage)
+void ModalScreenshots::expect(const QString &path, bool everyPage, const std::vector<TourView> &views)
 {
     m_expected = path;
     m_everyPage = everyPage;
+    m_views = views;
     m_saved.clear();
 }
 
@@ -64,6 +65,8 @@ void ModalScreenshots::capture(QWidget *window)
         m_saved = QStringList{m_expected};
         if (m_everyPage && !savePages(window))
             m_problems << tr("Cannot write every page of %1.").arg(QDir::toNativeSeparators(m_expected));
+        if (!saveViews(window))
+            m_problems << tr("Cannot write every view of %1.").arg(QDir::toNativeSeparators(m_expected));
         m_expected.clear();
     }
     close(window);
@@ -92,6 +95,24 @@ bool ModalScreenshots::savePages(QWidget *window)
             saved = false;
     }
     tabs->setCurrentIndex(shown);
+    return saved;
+}
+
+bool ModalScreenshots::saveViews(QWidget *window)
+{
+    const QFileInfo first(m_expected);
+    bool saved = true;
+    for (const TourView &view : m_views) {
+        view.show(*window);
+        // Let the window lay out what the view showed or hid.
+        QCoreApplication::sendPostedEvents();
+        const QString path =
+            first.dir().filePath(QStringLiteral("%1-%2.%3").arg(first.completeBaseName(), view.name, first.suffix()));
+        if (window->grab().save(path))
+            m_saved << path;
+        else
+            saved = false;
+    }
     return saved;
 }
 

@@ -5,6 +5,8 @@
 // its modal run.
 #pragma once
 
+#include "HostActions.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,8 +23,9 @@ public:
 
     // Saves the next modal window that appears into path; with everyPage,
     // each further page of its tab strip too, page n as path's name with
-    // "-n" before the extension.
-    void expect(const QString &path, bool everyPage = false);
+    // "-n" before the extension; then each of views, as path's name with
+    // "-" and the view's name.
+    void expect(const QString &path, bool everyPage = false, const std::vector<TourView> &views = {});
     // The paths saved since expect() (the window's, then its further pages),
     // empty when no window appeared.
     QStringList takeSaved();
@@ -36,10 +39,14 @@ private:
     void close(QWidget *window);
     // Saves the further pages; false when one could not be written.
     bool savePages(QWidget *window);
+    // Saves the window in each of the views; false when one could not be
+    // written.
+    bool saveViews(QWidget *window);
 
     QTimer m_poll;
     QString m_expected;
     bool m_everyPage = false;
+    std::vector<TourView> m_views;
     QStringList m_saved;
     QPointer<QWidget> m_handled; // the window being closed
     int m_closing = 0;           // counts close attempts, so a late check skips a reopened window

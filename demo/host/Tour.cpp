@@ -40,7 +40,8 @@ int tourSteps(const QDir &folder)
     int failures = 0;
 
     for (const HostAction &action : hostActions()) {
-        screenshots.expect(folder.filePath(action.screenshot + QStringLiteral(".png")), action.everyPage);
+        screenshots.expect(folder.filePath(action.screenshot + QStringLiteral(".png")), action.everyPage,
+                            action.views);
         window.log().takeFirstError();
         window.run(action);
         const QStringList saved = screenshots.takeSaved();

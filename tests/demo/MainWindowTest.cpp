@@ -118,7 +118,7 @@ TEST(MainWindow, TheLightsEditedInTheLightingDialogBecomeTheDrawingsAndLookingCh
         testkit::click(w, QStringLiteral("OKButton"));
     });
     window.run(action("LightingDialog"));
-    ASSERT_EQ(window.drawing().lights.size(), 2u);
+    ASSERT_EQ(window.drawing().lights.size(), sampleDrawing().lights.size());
     const LightRecord &sun = window.drawing().lights[1];
     EXPECT_EQ(sun.name, QStringLiteral("Sun"));
     EXPECT_NEAR(sun.Azimuth, 180, 10);
@@ -167,4 +167,18 @@ TEST(MainWindow, TheRenderSettingsDialogEditsTheDrawingsSettingsAndSiteWhichTheF
     ASSERT_TRUE(reopened.openFile(path));
     EXPECT_TRUE(reopened.drawing().site == site);
     EXPECT_TRUE(reopened.drawing().renderSettings == window.drawing().renderSettings);
+}
+
+TEST(MainWindow, QuickLightsRunsTheReducedLightingDialog)
+{
+    MainWindow window;
+    testkit::ModalDriver driver;
+    driver.on(QStringLiteral("LightingDialog"), [](QWidget &w) {
+        testkit::choose(w, QStringLiteral("LightList"), QStringLiteral("Fill"));
+        EXPECT_FALSE(testkit::find<QWidget>(w, QStringLiteral("optDistant"))->isEnabled());
+        EXPECT_FALSE(testkit::find<QWidget>(w, QStringLiteral("SunPositionFrame"))->isVisible());
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    window.run(action("LightingDialog-Light"));
+    EXPECT_TRUE(window.drawing() == sampleDrawing());
 }
