@@ -450,6 +450,28 @@ TEST_F(RenderSettings, HelpOpensTheSelectedPagesTopicOrTheGeneralOneWithoutTabs)
     EXPECT_EQ(launched, QStringList()) << "the help window showed every topic";
 }
 
+TEST_F(RenderSettings, ASecondShowReopensWithTheValuesWhereTheUserLeftIt)
+{
+    QPoint left;
+    driver.on(Dialog, [&](QWidget &w) {
+        w.move(w.pos() + QPoint(40, 30));
+        left = w.pos();
+        testkit::type(w, QStringLiteral("RayDepth"), QStringLiteral("6"));
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    options->Show(QString());
+    QPoint reopened;
+    QString depth;
+    driver.on(Dialog, [&](QWidget &w) {
+        reopened = w.pos();
+        depth = testkit::find<QLineEdit>(w, QStringLiteral("RayDepth"))->text();
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    options->Show(QString());
+    EXPECT_EQ(reopened, left);
+    EXPECT_EQ(depth, QStringLiteral("6"));
+}
+
 TEST_F(RenderSettings, ATitleBarCloseIsACancelAndDiscardsTheValues)
 {
     options->setRayDepth(7);
@@ -489,6 +511,13 @@ TEST_F(RenderSettings, EnglishAndGermanTextsFitOnEveryPageAndInTheLightLayout)
         }
         reopenStringLibrary();
         options->DoUnload();
+        // The host exchanges the English quality names whatever the language.
+        options->setRenderingQuality(QStringLiteral("Low Quality"));
+        EXPECT_EQ(form().renderingQuality().currentText(),
+                  german ? QStringLiteral("Niedrige Qualität") : QStringLiteral("Low Quality"));
+        EXPECT_EQ(options->RenderingQuality(), QStringLiteral("Low Quality"));
+        options->setRenderingQuality(QStringLiteral("Niedrige Qualität"));
+        EXPECT_EQ(options->RenderingQuality(), QStringLiteral("Low Quality")) << "a translated name is no name";
         options->setcityName(QStringLiteral("New York, United States"));
         driver.on(Dialog, [german](QWidget &w) {
             EXPECT_EQ(w.windowTitle(), german ? QStringLiteral("Rendereinstellungen") : QStringLiteral("Render Settings"));
