@@ -64,6 +64,26 @@ def test_classes_come_from_the_type_library():
                 assert hasattr(cls, member["name"]), (info["name"], member["name"])
 
 
+def test_every_creatable_class_is_created_and_read():
+    # Classes the component adds need nothing of the binding: each property
+    # without an index reads as a value of its declared type.
+    expected = {"long": int, "short": int, "double": float, "boolean": bool, "string": str,
+                "date": datetime.datetime}
+    for info in vantorel.type_library["classes"]:
+        if not info["creatable"]:
+            continue
+        with vantorel.create(info["name"]) as obj:
+            for member in info["members"]:
+                if member["kind"] == "propget" and not member["params"]:
+                    value = getattr(obj, member["name"])
+                    # An enumeration's value outside its members (0 before a
+                    # dialog ever ran) stays a plain int.
+                    kind = expected.get(member["result"]) or vantorel.classes.get(member["result"], int)
+                    assert isinstance(value, kind), (info["name"], member["name"], value)
+            if hasattr(obj, "DoUnload"):
+                obj.DoUnload()
+
+
 def test_properties_are_attributes_in_any_letter_case(sun):
     assert sun.intensity == 80
     sun.intensity = 75
