@@ -261,10 +261,10 @@ void LightingDialogForm::buildControls()
     };
     m_intensityFrame = sliderGroup("IntensityFrame", Sid::Intensity, "LightIntensity", "IntensityReadout",
                                    LightSliders::intensity, m_intensity, m_intensityReadout);
-    m_distanceFrame = sliderGroup("DistanceFrame", Sid::Distance, "LightDistance", "DistanceReadout", LightSliders::distance,
-                                  m_distance, m_distanceReadout);
-    m_diameterFrame = sliderGroup("DiameterFrame", Sid::Diameter, "LightDiameter", "DiameterReadout", LightSliders::diameter,
-                                  m_diameter, m_diameterReadout);
+    m_distanceFrame = sliderGroup("DistanceFrame", Sid::Distance, "LightDistance", "DistanceReadout",
+                                  LightSliders::distance, m_distance, m_distanceReadout);
+    m_diameterFrame = sliderGroup("DiameterFrame", Sid::Diameter, "LightDiameter", "DiameterReadout",
+                                  LightSliders::diameter, m_diameter, m_diameterReadout);
 
     m_azimuth = control<AzimuthControl>(this, "LightAzimuth", Sid::Azimuth);
     m_elevation = control<ElevationControl>(this, "LightElevation", Sid::Elevation);
@@ -395,8 +395,10 @@ void LightingDialogForm::connectHandlers()
         if (Light *light = editable(); light && light->coord_sys() != XYZCoord)
             light->setElevation(value);
     });
-    connect(m_x, &QLineEdit::textChanged, this, [this](const QString &text) { coordinateTyped(&Light::setdistance, text); });
-    connect(m_y, &QLineEdit::textChanged, this, [this](const QString &text) { coordinateTyped(&Light::setAzimuth, text); });
+    connect(m_x, &QLineEdit::textChanged, this,
+            [this](const QString &text) { coordinateTyped(&Light::setdistance, text); });
+    connect(m_y, &QLineEdit::textChanged, this,
+            [this](const QString &text) { coordinateTyped(&Light::setAzimuth, text); });
     connect(m_z, &QLineEdit::textChanged, this,
             [this](const QString &text) { coordinateTyped(&Light::setElevation, text); });
     connect(m_date, &QDateEdit::dateChanged, this, [this] { sunTimeChanged(); });
