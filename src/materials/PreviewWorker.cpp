@@ -39,12 +39,6 @@ void PreviewWorker::cancel()
     ++m_newest;
 }
 
-bool PreviewWorker::busy() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_waiting.has_value() || m_drawing;
-}
-
 void PreviewWorker::run()
 {
     for (;;) {
@@ -52,14 +46,12 @@ void PreviewWorker::run()
         quint64 number = 0;
         {
             std::unique_lock lock(m_mutex);
-            m_drawing = false;
             m_wake.wait(lock, [this] { return m_stop || m_waiting.has_value(); });
             if (m_stop)
                 return;
             request = std::move(*m_waiting);
             m_waiting.reset();
             number = m_newest;
-            m_drawing = true;
         }
         const QImage picture = m_engine->draw(request);
         // Posted while the lock is held: the destructor takes the lock before

@@ -32,8 +32,6 @@ public:
     void submit(const PreviewRequest &request);
     // Forgets the waiting request and every picture not yet delivered.
     void cancel();
-    // Whether a request waits or is being drawn.
-    bool busy() const;
 
 Q_SIGNALS:
     // The picture of the newest request; a null image when the engine drew
@@ -45,11 +43,10 @@ private:
     void deliver(quint64 number, const QImage &picture);
 
     std::unique_ptr<PreviewEngine> m_engine;
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::condition_variable m_wake;
     std::optional<PreviewRequest> m_waiting;
     quint64 m_newest = 0; // number of the last request submitted
-    bool m_drawing = false;
     bool m_stop = false;
     std::thread m_thread;
 };

@@ -623,3 +623,21 @@ TEST_F(Editor, PreviewDrawsTheUnsavedValuesEachTime)
     EXPECT_TRUE(QDir(library()).isEmpty()) << "nothing saved";
     EXPECT_EQ(list().Count(), 0);
 }
+
+TEST_F(Editor, ANumberTooLargeForTwoPlacesIsShownWholeAndKept)
+{
+    const std::shared_ptr<clsMaterial> m = drawingMaterial(QStringLiteral("Far.tex"), QStringLiteral("F1"));
+    m->setCenter(0, 1e12);
+    m->setTexScale(1, 0.125);
+    testkit::ModalDriver driver;
+    driver.on("MaterialEditorDialog", [](QWidget &w) {
+        EXPECT_EQ(testkit::find<QLineEdit>(w, "Center_0")->text(), " 1000000000000");
+        EXPECT_EQ(testkit::find<QLineEdit>(w, "TexScale_1")->text(), " .12") << "two places, halves to even";
+        testkit::click(w, "OKButton");
+    });
+    answerBox(driver, "SaveMaterialOverwrite", QMessageBox::Yes);
+    const std::shared_ptr<clsMaterial> saved = show(QStringLiteral("Far.tex"), QStringLiteral("F1"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Center(0), 1e12) << "not the previous material's text";
+    EXPECT_EQ(saved->TexScale(1), 0.12);
+}
