@@ -13,7 +13,7 @@ RenderingOptionsCommands RenderOptionsDialog::ShowNormal(const QString &helpFile
 {
     lightMode = false;
     form().showPages(RenderOptionsForm::RenderingPage);
-    return run(helpFile, owner);
+    return runModal(helpFile, owner, result);
 }
 
 RenderingOptionsCommands RenderOptionsDialog::ShowLight(const QString &helpFile, QWidget *owner)
@@ -22,19 +22,13 @@ RenderingOptionsCommands RenderOptionsDialog::ShowLight(const QString &helpFile,
     RenderOptionsForm &f = form();
     f.showPageAlone(RenderOptionsForm::RenderingPage);
     f.reduceToLightLayout();
-    return run(helpFile, owner);
+    return runModal(helpFile, owner, result);
 }
 
 RenderingOptionsCommands RenderOptionsDialog::ShowSite(const QString &helpFile, QWidget *owner)
 {
     form().showPageAlone(RenderOptionsForm::SitePage);
-    return run(helpFile, owner);
-}
-
-RenderingOptionsCommands RenderOptionsDialog::run(const QString &helpFile, QWidget *owner)
-{
-    runModal(helpFile, owner);
-    return result;
+    return runModal(helpFile, owner, result);
 }
 
 double RenderOptionsDialog::getLatitude() { return parseNumber(form().latitudeEntry().text(), 0); }

@@ -43,9 +43,6 @@ public:
     // The full name chosen in the last accepted file dialog of "Render" or
     // "Save Last Image".
     QString saveFile;
-
-private:
-    RenderingOptionsCommands run(const QString &helpFile, QWidget *owner);
 };
 
 } // namespace vantorel
