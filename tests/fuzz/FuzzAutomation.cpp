@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -236,6 +237,12 @@ private:
         for (vtl_variant &a : args)
             vtl_variant_clear(&a);
         if (!(pointers & 4)) {
+            static const int32_t types[] = {VTL_EMPTY, VTL_NULL, VTL_I2,     VTL_I4,  VTL_R8,
+                                            VTL_DATE,  VTL_STR,  VTL_OBJECT, VTL_BOOL};
+            if (std::find(std::begin(types), std::end(types), result.type) == std::end(types)) {
+                std::fprintf(stderr, "the result was left uninitialised (type %d)\n", result.type);
+                std::abort();
+            }
             if (result.type == VTL_OBJECT && result.v.obj) {
                 keep(result.v.obj);
                 vtl_variant_init(&result);
