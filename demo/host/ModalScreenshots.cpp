@@ -38,6 +38,14 @@ void ModalScreenshots::expect(const QString &path, bool everyPage, const std::ve
     m_saved.clear();
 }
 
+void ModalScreenshots::setPaused(bool paused)
+{
+    if (paused)
+        m_poll.stop();
+    else
+        m_poll.start();
+}
+
 QStringList ModalScreenshots::takeSaved() { return std::exchange(m_saved, QStringList()); }
 
 void ModalScreenshots::poll()

@@ -29,6 +29,9 @@ public:
     // The paths saved since expect() (the window's, then its further pages),
     // empty when no window appeared.
     QStringList takeSaved();
+    // While paused, windows are neither saved nor closed (another part of
+    // the tour drives them).
+    void setPaused(bool paused);
     // Problems met so far (windows nobody expected, failed saves, windows
     // that would not close), one sentence each.
     const QStringList &problems() const { return m_problems; }

@@ -1,5 +1,6 @@
 #include "Tour.h"
 
+#include "EditorTour.h"
 #include "HostActions.h"
 #include "MainWindow.h"
 #include "ModalScreenshots.h"
@@ -51,6 +52,18 @@ int tourSteps(const QDir &folder)
             print(stdout, path);
     }
     screenshots.expect(QString());
+
+    // The material editor, reached as a user reaches it: Edit in the
+    // material dialog.
+    screenshots.setPaused(true);
+    EditorTour editor(folder);
+    for (const HostAction &action : hostActions())
+        if (action.screenshot == QLatin1String("MaterialsPropertiesDialog"))
+            for (const QString &path : editor.run([&] { window.run(action); }))
+                print(stdout, path);
+    for (const QString &problem : editor.problems())
+        print(stderr, QStringLiteral("skipped the material editor: %1").arg(problem));
+    screenshots.setPaused(false);
 
     // The main window last, so its log shows the calls the tour made.
     QApplication::processEvents();
