@@ -530,6 +530,17 @@ TEST_F(Editor, AChangeRedrawsThePreviewAsThePreviewButtonWould)
         EXPECT_EQ(live.targetSize, 185 + 65536 * 185);
         testkit::click(w, "PreviewButton");
         EXPECT_TRUE(sameRequest(testengine::last(), live)) << "the button draws the same picture";
+
+        // Dragging a bar of the color map redraws it too.
+        f.pages().selectPage(2);
+        auto &strip = *testkit::find<ColorMapSlider>(w, "ColorMapSlider");
+        const int y = (colormap::BarTop + colormap::BarBottom) / 2;
+        const int from = static_cast<int>(strip.strip().x(strip.Value(1)));
+        QTest::mousePress(&strip, Qt::LeftButton, {}, QPoint(from, y));
+        QTest::mouseMove(&strip, QPoint(from + 20, y));
+        QTest::mouseRelease(&strip, Qt::LeftButton, {}, QPoint(from + 20, y));
+        ASSERT_TRUE(shown.wait(5000));
+        EXPECT_GT(testengine::last().cmapValues[1], live.cmapValues[1]);
         testkit::click(w, "CancelButton");
     });
     show();
