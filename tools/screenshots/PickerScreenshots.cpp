@@ -76,10 +76,14 @@ SCREENSHOT(colorDialog)
     for (int i = 1; i <= 255; ++i)
         colors->setColor(i, cadColor(i), QStringLiteral("Color %1").arg(i));
     auto &form = vantorel::ColorDialog::instance().form();
-    // The pointer resting on a swatch shows it in the preview.
+    // The pointer resting on a swatch of the shown dialog shows it in the
+    // preview; shown again, the dialog gives the number box the focus with
+    // the number selected.
+    form.show();
     QWidget *swatch = form.findChild<QWidget *>(QStringLiteral("ColorBtn_34"));
     QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
     QApplication::sendEvent(swatch, &enter);
+    form.hide();
     shoot(form, folder, QStringLiteral("ColorDialog.png"));
     colors->DoUnload();
 }
