@@ -3,8 +3,8 @@
 #include "frame/Twips.h"
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/DialogHost.h"
-#include "testkit/ModalDriver.h"
 #include "testkit/AutomationErrors.h"
+#include "testkit/ModalDriver.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 #include "controls/Geometry.h"
 #include "frame/DateTime.h"
 #include "lighting/SunPosition.h"
-#include "testkit/CApi.h"
 #include "testkit/AutomationErrors.h"
+#include "testkit/CApi.h"
 
 #include <gtest/gtest.h>
 

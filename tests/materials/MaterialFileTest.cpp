@@ -3,8 +3,8 @@
 #include <vantorel/clsMaterial.h>
 
 #include "materials/MaterialFile.h"
-#include "testkit/ModalDriver.h"
 #include "testkit/AutomationErrors.h"
+#include "testkit/ModalDriver.h"
 
 #include <sys/resource.h>
 

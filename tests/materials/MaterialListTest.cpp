@@ -4,8 +4,8 @@
 #include <vantorel/clsMaterialList.h>
 
 #include "materials/MaterialLibrary.h"
-#include "testkit/ModalDriver.h"
 #include "testkit/AutomationErrors.h"
+#include "testkit/ModalDriver.h"
 
 #include <QStandardPaths>
 

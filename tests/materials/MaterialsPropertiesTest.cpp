@@ -5,8 +5,8 @@
 #include "materials/MaterialMappingPage.h"
 #include "materials/MaterialsPropertiesDialog.h"
 #include "materials/MaterialsPropertiesForm.h"
-#include "testkit/CApi.h"
 #include "testkit/AutomationErrors.h"
+#include "testkit/CApi.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

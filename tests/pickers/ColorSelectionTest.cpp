@@ -1,7 +1,7 @@
 // The color picker driven through the real dialog.
 #include "controls/ColorButton.h"
-#include "testkit/ModalDriver.h"
 #include "testkit/AutomationErrors.h"
+#include "testkit/ModalDriver.h"
 
 #include <vantorel/ColorSelection.h>
 

@@ -5,6 +5,7 @@
 #include "frame/Twips.h"
 #include "frame/strings/Strings.h"
 #include "render/RenderOptionsDialog.h"
+#include "testkit/AutomationErrors.h"
 #include "testkit/CApi.h"
 #include "testkit/ModalDriver.h"
 #include "testkit/TestEnvironment.h"
@@ -262,14 +263,10 @@ TEST_F(RenderSettings, RefusedValuesRaiseTheAccessorsErrorAndKeepTheStoredValue)
         options->setlatitude(48.5);
         c.prepare();
         const QString before = c.read(*options);
-        try {
-            c.act(*options);
-            ADD_FAILURE() << c.property << " did not fail";
-        } catch (const AutomationError &e) {
-            EXPECT_EQ(e.number(), c.number) << c.property;
-            EXPECT_EQ(e.source(), QStringLiteral("RenderOptions!") + QLatin1String(c.property));
-            EXPECT_EQ(e.description(), QLatin1String(c.description)) << c.property;
-        }
+        EXPECT_TRUE(testkit::raises([&] { c.act(*options); }, static_cast<uint32_t>(c.number),
+                                    QStringLiteral("RenderOptions!") + QLatin1String(c.property),
+                                    QLatin1String(c.description)))
+            << c.property;
         EXPECT_EQ(c.read(*options), before) << c.property;
     }
 }
