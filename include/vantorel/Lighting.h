@@ -22,10 +22,13 @@ public:
     // The light at idx, shared with the list: changes made through it stay.
     std::shared_ptr<Light> getLight(int32_t idx);
     // Runs the lighting dialog over the list; true when the user chose OK.
+    // The dialog edits the listed lights themselves, so Cancel keeps the
+    // edits made; a light the user only looked at is left as it was.
     bool Show(const QString &help_file_name);
-    // The same in the dialog's reduced layout.
+    // The same in the dialog's reduced layout: no Distant choice, no
+    // diameter, no sun calculator.
     bool ShowLight(const QString &help_file_name);
-    // Unloads the lighting dialog; the list stays.
+    // Unloads the lighting dialog; the list stays. Never fails.
     void DoUnload();
     // Empties the list.
     void clearLights();

@@ -245,6 +245,28 @@ TEST_F(LightingDialogTest, XYZBoxesSetTheCoordinatesAndTextThatIsNoNumberCountsA
     EXPECT_TRUE(lighting->Show(QString()));
 }
 
+TEST_F(LightingDialogTest, SlidersHaveTheirRangesStepsAndTicks)
+{
+    driver.on(Dialog, [](QWidget &w) {
+        struct Case {
+            const char *slider;
+            int minimum, maximum, single, page, tick;
+        };
+        for (const Case &c : {Case{"LightIntensity", 1, 200, 1, 5, 10}, Case{"LightDistance", 0, 1000, 1, 100, 100},
+                              Case{"LightDiameter", 0, 1000, 1, 100, 100}}) {
+            const auto &slider = get<QSlider>(w, c.slider);
+            EXPECT_EQ(slider.minimum(), c.minimum) << c.slider;
+            EXPECT_EQ(slider.maximum(), c.maximum) << c.slider;
+            EXPECT_EQ(slider.singleStep(), c.single) << c.slider;
+            EXPECT_EQ(slider.pageStep(), c.page) << c.slider;
+            EXPECT_EQ(slider.tickInterval(), c.tick) << c.slider;
+            EXPECT_NE(slider.tickPosition(), QSlider::NoTicks) << c.slider;
+        }
+        testkit::click(w, "OKButton");
+    });
+    EXPECT_TRUE(lighting->Show(QString()));
+}
+
 TEST_F(LightingDialogTest, SliderReadoutsAndValuesAtBothEnds)
 {
     const auto light = point(QStringLiteral("lamp"), 500);
