@@ -156,7 +156,9 @@ TEST_F(LightingDialogTest, APointLightIsDistantBeyondTenMillion)
         EXPECT_TRUE(isChecked(w, "optPoint"));
         EXPECT_TRUE(isShown(w, "CoordSystemFrame"));
         EXPECT_FALSE(isShown(w, "SunPositionFrame"));
+        EXPECT_FALSE(isShown(w, "Label1")) << "the date's label goes with its frame";
         testkit::choose(w, "LightList", "far");
+        EXPECT_TRUE(isShown(w, "Label1"));
         EXPECT_TRUE(isChecked(w, "optDistant"));
         EXPECT_FALSE(isShown(w, "CoordSystemFrame"));
         EXPECT_FALSE(isShown(w, "DistanceFrame"));
