@@ -103,6 +103,8 @@ MaterialEditorForm::~MaterialEditorForm() = default;
 
 void MaterialEditorForm::build()
 {
+    // The one text of the editor without a string ID: no translation can
+    // reach it, so it is written here and stays English.
     auto *nameLabel = Controls::named(new QLabel(this), QStringLiteral("NameLabel"));
     nameLabel->setText(QStringLiteral("Material Name"));
     Twips::place(nameLabel, NameLabelPlace);
