@@ -1,11 +1,13 @@
 #include "frame/Help.h"
 
 #include "frame/ComponentFolder.h"
-#include "frame/HelpViewer.h"
+#include "frame/HelpWindow.h"
+#include "frame/strings/Strings.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHelpEngineCore>
+#include <QApplication>
+#include <QHelpEngine>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QProcess>
@@ -21,11 +23,14 @@ namespace {
 const QString DefaultPage = QStringLiteral("index.htm");
 
 // What the help module keeps per thread: the help engine over a collection
-// in a private temporary folder, and the window.
+// in a private temporary folder, and the window. The window reads its
+// contents, index and search widgets from the engine, so both live as long
+// as the thread: closing the window only hides it.
 struct HelpState {
     std::unique_ptr<QTemporaryDir> folder;
-    std::shared_ptr<QHelpEngineCore> engine;
-    QPointer<HelpViewer> window;
+    std::unique_ptr<QHelpEngine> engine;
+    QPointer<HelpWindow> window;
+    bool open = false;
     HelpLauncher launcher;
 };
 
@@ -35,30 +40,61 @@ HelpState &state()
     return s;
 }
 
-QHelpEngineCore *engine()
+// The window and the engine go with the application that runs them: after
+// it, neither could be closed cleanly.
+void releaseHelp()
+{
+    HelpState &s = state();
+    delete s.window.data();
+    s.open = false;
+    s.engine.reset();
+    s.folder.reset();
+}
+
+QHelpEngine *engine()
 {
     HelpState &s = state();
     if (!s.engine) {
         s.folder = std::make_unique<QTemporaryDir>();
         if (!s.folder->isValid())
             return nullptr;
-        auto made = std::make_shared<QHelpEngineCore>(s.folder->filePath(QStringLiteral("help.qhc")));
+        auto made = std::make_unique<QHelpEngine>(s.folder->filePath(QStringLiteral("help.qhc")));
         made->setReadOnly(false); // registering writes to the collection
         made->setUsesFilterEngine(true);
         if (!made->setupData())
             return nullptr;
         s.engine = std::move(made);
+        qAddPostRoutine(releaseHelp);
     }
     return s.engine.get();
 }
 
-// The namespace of the help file at path, registered with the engine; empty
+// The help file in the language of the component's texts: beside the file
+// the host named, with the language before the extension (vantorel_de.qch
+// for vantorel.qch when the German texts are in use); the named file itself
+// when there is no such file.
+QString localizedHelpFile(const QString &path)
+{
+    const QString language = stringLanguage();
+    if (language.isEmpty())
+        return path;
+    const QFileInfo file(path);
+    const QString localized = file.dir().filePath(file.completeBaseName() + QLatin1Char('_') + language +
+                                                  QLatin1Char('.') + file.suffix());
+    return QFileInfo(localized).isFile() ? localized : path;
+}
+
+// The namespace of the help file at path, registered with the engine as its
+// only file, so contents, index and search cover the one file shown; empty
 // when the file cannot be read.
 QString registered(QHelpEngineCore &help, const QString &path)
 {
     const QString name = QHelpEngineCore::namespaceName(path);
     if (name.isEmpty())
         return {};
+    for (const QString &other : help.registeredDocumentations())
+        if (other != name)
+            help.unregisterDocumentation(other);
     const QString known = help.documentationFileName(name);
     if (!known.isEmpty() && QFileInfo(known) != QFileInfo(path))
         help.unregisterDocumentation(name);
@@ -82,9 +118,19 @@ QUrl pageUrl(QHelpEngineCore &help, const QString &name, const QString &topic)
     return files.isEmpty() ? QUrl() : files.first();
 }
 
+// The window that asked for help: the running dialog, else the active one.
+QWidget *asker(const QWidget *help)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != help)
+        return modal;
+    QWidget *active = QApplication::activeWindow();
+    return active != help ? active : nullptr;
+}
+
 bool showInWindow(const QString &path, const QString &topic)
 {
-    QHelpEngineCore *help = engine();
+    QHelpEngine *help = engine();
     if (!help || !QFileInfo(path).isFile())
         return false;
     const QString name = registered(*help, path);
@@ -95,8 +141,9 @@ bool showInWindow(const QString &path, const QString &topic)
         return false;
     HelpState &s = state();
     if (!s.window)
-        s.window = new HelpViewer(s.engine);
-    s.window->showPage(url);
+        s.window = new HelpWindow(*help);
+    s.window->showPage(url, asker(s.window));
+    s.open = true;
     return true;
 }
 
@@ -127,7 +174,7 @@ void startAssistant(const QString &path, const QString &topic)
 void showHelp(const QString &helpFileName, const QString &topic)
 {
     try {
-        const QString path = componentPath(QString(), helpFileName);
+        const QString path = localizedHelpFile(componentPath(QString(), helpFileName));
         if (!showInWindow(path, topic))
             startAssistant(path, topic);
     } catch (...) {
@@ -138,12 +185,17 @@ void showHelp(const QString &helpFileName, const QString &topic)
 void closeHelpWindow()
 {
     HelpState &s = state();
-    if (s.window)
+    if (s.open && s.window)
         s.window->close();
-    s.window = nullptr;
+    s.open = false;
 }
 
-QWidget *helpWindow() { return state().window; }
+QWidget *helpWindow()
+{
+    // A window the user closed is no longer the open help window.
+    const HelpState &s = state();
+    return s.open && s.window && s.window->isVisible() ? s.window.data() : nullptr;
+}
 
 void setHelpLauncher(HelpLauncher launcher) { state().launcher = std::move(launcher); }
 

@@ -1,7 +1,20 @@
 // The help window over the component's own help file, and the fallback.
 #include "frame/Help.h"
+#include "frame/HelpWindow.h"
+#include "frame/strings/Strings.h"
 #include "testkit/TestEnvironment.h"
 
+#include <QAction>
+#include <QFile>
+#include <QHelpContentWidget>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -17,7 +30,7 @@ class Help : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testkit::installComponentData({QStringLiteral("vantorel.qch")});
+        testkit::installComponentData({QStringLiteral("vantorel.qch"), QStringLiteral("vantorel_de.qch")});
         vantorel::setHelpLauncher([this](const QString &program, const QStringList &arguments) {
             launches.push_back({program, arguments});
         });
@@ -30,10 +43,23 @@ protected:
     std::vector<Launch> launches;
 };
 
-QString shownTitle()
+QTextBrowser *browser()
 {
-    auto *browser = qobject_cast<QTextBrowser *>(vantorel::helpWindow());
-    return browser ? browser->documentTitle() : QString();
+    QWidget *window = vantorel::helpWindow();
+    return window ? window->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser")) : nullptr;
+}
+
+QString shownTitle() { return browser() ? browser()->documentTitle() : QString(); }
+
+std::string shownPage() { return browser() ? browser()->source().fileName().toStdString() : std::string(); }
+
+template <class T>
+T *part(const char *name)
+{
+    QWidget *window = vantorel::helpWindow();
+    T *found = window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
 }
 
 TEST_F(Help, ShowsTheTopicInTheHelpWindowAndClosesIt)
@@ -50,6 +76,7 @@ TEST_F(Help, ShowsTheTopicInTheHelpWindowAndClosesIt)
 
     vantorel::closeHelpWindow();
     EXPECT_EQ(vantorel::helpWindow(), nullptr);
+    EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(launches.empty());
 }
 
@@ -63,6 +90,126 @@ TEST_F(Help, AFileTheWindowCannotShowGoesToTheStandAloneViewerSilently)
     EXPECT_TRUE(launches[0].program.endsWith(QStringLiteral("assistant")));
     EXPECT_EQ(launches[0].arguments.value(0), QStringLiteral("-register"));
     EXPECT_TRUE(launches[0].arguments.value(1).endsWith(QStringLiteral("/missing.qch")));
+}
+
+TEST_F(Help, ContentsIndexAndSearchOpenPagesAndBackAndForwardReturn)
+{
+    vantorel::showHelp(QStringLiteral("vantorel.qch"), QStringLiteral("materials.htm"));
+
+    // Contents: the pages under the start page; a click opens one.
+    auto *contents = part<QHelpContentWidget>("HelpContents");
+    ASSERT_NE(contents, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contents->model()->rowCount() > 0; }));
+    const QModelIndex start = contents->model()->index(0, 0);
+    EXPECT_EQ(start.data().toString(), QStringLiteral("Vantorel rendering"));
+    QStringList titles;
+    for (int row = 0; row < contents->model()->rowCount(start); ++row)
+        titles << contents->model()->index(row, 0, start).data().toString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Choosing a layer"))) << titles.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Choosing a color")));
+    EXPECT_EQ(contents->currentIndex().data().toString(), QStringLiteral("Choosing a material, a layer or a color"))
+        << "the contents show where the open page is";
+    const QModelIndex layers = contents->model()->index(static_cast<int>(titles.indexOf(QStringLiteral("Choosing a layer"))), 0, start);
+    contents->scrollTo(layers);
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(layers).center());
+    EXPECT_EQ(shownPage(), "layers.htm");
+
+    // Index: typing filters the keywords, Enter opens the page.
+    auto *tabs = part<QTabWidget>("HelpTabs");
+    auto *filter = part<QLineEdit>("HelpIndexFilter");
+    auto *index = part<QHelpIndexWidget>("HelpIndex");
+    ASSERT_TRUE(tabs && filter && index);
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return index->model()->rowCount() > 0; }));
+    QTest::keyClicks(filter, QStringLiteral("mapp"));
+    EXPECT_EQ(index->currentIndex().data().toString(), QStringLiteral("mapping"));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(shownPage(), "materialmapping.htm");
+
+    // Back and Forward walk the pages read.
+    auto *back = part<QAction>("HelpBack");
+    auto *forward = part<QAction>("HelpForward");
+    ASSERT_TRUE(back && forward);
+    EXPECT_FALSE(forward->isEnabled());
+    back->trigger();
+    EXPECT_EQ(shownPage(), "layers.htm");
+    back->trigger();
+    EXPECT_EQ(shownPage(), "materials.htm");
+    EXPECT_FALSE(back->isEnabled());
+    forward->trigger();
+    EXPECT_EQ(shownPage(), "layers.htm");
+
+    // Search: words anywhere in the pages; a result opens its page.
+    tabs->setCurrentIndex(2);
+    auto *query = part<QHelpSearchQueryWidget>("HelpSearchQuery");
+    auto *results = part<QHelpSearchResultWidget>("HelpSearchResults");
+    ASSERT_TRUE(query && results);
+    auto *input = query->findChild<QLineEdit *>();
+    ASSERT_NE(input, nullptr);
+    QSignalSpy requested(results, &QHelpSearchResultWidget::requestShowLink);
+    auto *resultText = results->findChild<QTextBrowser *>();
+    ASSERT_NE(resultText, nullptr);
+    // The full-text index is built in the background after the file is registered.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            input->clear();
+            QTest::keyClicks(input, QStringLiteral("cylinder"));
+            QTest::keyClick(input, Qt::Key_Return);
+            return QTest::qWaitFor([&] { return resultText->toPlainText().contains(QStringLiteral("Mapping a material")); }, 500);
+        },
+        10000));
+    const QUrl found = QUrl(QStringLiteral("qthelp://org.vantorel.help/doc/materialmapping.htm"));
+    Q_EMIT resultText->anchorClicked(found); // what a click on the result's link sends
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(shownPage(), "materialmapping.htm");
+}
+
+TEST_F(Help, EscapeAndCtrlWCloseTheWindow)
+{
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL, Qt::Key_W)}) {
+        vantorel::showHelp(QStringLiteral("vantorel.qch"), QStringLiteral("materials.htm"));
+        QWidget *window = vantorel::helpWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(browser(), keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(window->isVisible()) << QKeySequence(keys).toString().toStdString();
+        EXPECT_EQ(vantorel::helpWindow(), nullptr);
+    }
+}
+
+TEST_F(Help, GermanTextsBringTheGermanHelp)
+{
+    QFile::copy(testkit::builtComponentFolder() + QStringLiteral("/VantorelStrings_de.qm"),
+                testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm"));
+    vantorel::reopenStringLibrary();
+    vantorel::showHelp(QStringLiteral("vantorel.qch"), QStringLiteral("layers.htm"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("Einen Layer wählen"));
+    EXPECT_TRUE(launches.empty());
+
+    QFile::remove(testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm"));
+    vantorel::reopenStringLibrary();
+    vantorel::showHelp(QStringLiteral("vantorel.qch"), QStringLiteral("layers.htm"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("Choosing a layer"));
+}
+
+// Beside the dialog, never over it while the screen has room.
+TEST(HelpPlacement, BesideTheDialogThatAsked)
+{
+    const QRect screen(0, 0, 1400, 900);
+    const QSize wanted(760, 560);
+    const struct {
+        QRect dialog;
+        QRect expected;
+        const char *why;
+    } cases[] = {
+        {{100, 100, 400, 300}, {508, 100, 760, 560}, "room on the right"},
+        {{900, 100, 400, 300}, {132, 100, 760, 560}, "room only on the left"},
+        {{450, 100, 500, 300}, {958, 100, 442, 560}, "narrowed to the room on the right"},
+        {{300, 100, 800, 300}, {1040, 100, 360, 560}, "no side has room: the roomier one, overlapping least"},
+        {{100, 700, 400, 150}, {508, 340, 760, 560}, "kept on the screen"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(vantorel::placeBeside(screen, c.dialog, wanted), c.expected) << c.why;
 }
 
 } // namespace

@@ -92,14 +92,18 @@ TEST_F(LayerPicker, TheTitleBarCloseKeepsThePreviousResultButDiscardsTheRows)
     EXPECT_EQ(layers->getSelectedLayerHandle(), QString()) << "the dialog was unloaded";
 }
 
-TEST_F(LayerPicker, HelpOpensThePickersTopicAndStaysOpenAfterShow)
+TEST_F(LayerPicker, HelpOpensThePickersTopicBesideItAndStaysOpenAfterShow)
 {
     testkit::installComponentData({QStringLiteral("vantorel.qch")});
     driver.on(Dialog, [](QWidget &w) {
+        w.move(0, 0); // leaves the help window room on the right of the screen
         testkit::click(w, QStringLiteral("HelpButton"));
-        auto *help = qobject_cast<QTextBrowser *>(vantorel::helpWindow());
+        QWidget *help = vantorel::helpWindow();
         ASSERT_NE(help, nullptr);
-        EXPECT_TRUE(help->source().toString().endsWith(QStringLiteral("/materials.htm")));
+        auto *page = help->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->source().toString().endsWith(QStringLiteral("/materials.htm")));
+        EXPECT_FALSE(help->frameGeometry().intersects(w.frameGeometry())) << "the help window leaves the dialog in view";
         testkit::click(w, QStringLiteral("CancelButton"));
     });
     layers->Show(QStringLiteral("vantorel.qch"));

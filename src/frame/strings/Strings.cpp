@@ -56,6 +56,12 @@ QString uiString(int id)
 
 const StringTable &strings() { return stringState().table; }
 
+QString stringLanguage()
+{
+    const QString language = stringState().library.language();
+    return language.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+}
+
 void loadStringTable()
 {
     ThreadStrings &state = stringState();

@@ -55,6 +55,10 @@ const StringTable &strings();
 // Fills the named texts from the translation, each with its English default.
 void loadStringTable();
 
+// The language of the texts in use, as "de" (the language part of the
+// translation's language); empty for the built-in English texts.
+QString stringLanguage();
+
 // Translates a loaded form and every control on it (see the top of this
 // file). Opens the translation and fills the named texts on first use.
 void translateForm(QWidget *form);

@@ -35,6 +35,8 @@ void clsResource::closeLibrary()
     m_data.clear();
 }
 
+QString clsResource::language() const { return m_translator ? m_translator->language() : QString(); }
+
 QString clsResource::getString(int16_t id, const QString &fallback, int32_t maxLength) const
 {
     if (!m_translator || id < 1 || maxLength < 1)

@@ -29,6 +29,9 @@ public:
     void closeLibrary();
     // Whether a library is open.
     bool isOpen() const { return m_translator != nullptr; }
+    // The language the open library translates into, as "de_DE"; empty when
+    // none is open or the library does not say.
+    QString language() const;
 
     // The library's text for id, cut to maxLength - 1 characters; fallback
     // when no library is open, id is below 1, maxLength is below 1 or the
