@@ -23,6 +23,8 @@ public:
     // with the tool tip desc; another idx raises run-time error 340.
     void setColor(int32_t idx, int32_t col, const QString &desc);
     // Runs the picker over the desktop; the chosen index, or -1 for none.
+    // help_file_name: "vantorel.qch" (see Object.h). A help window opened
+    // from the picker stays open after Show returns.
     int32_t Show(const QString &help_file_name);
     // Unloads the dialog: the colors set are discarded.
     void DoUnload();

@@ -23,6 +23,8 @@ public:
     void addLayer(const QString &name, const QString &desc);
     // Runs the picker over the desktop; true when the user clicked a row,
     // false for "Done" (a title-bar close returns the previous run's result).
+    // help_file_name: "vantorel.qch" (see Object.h). A help window opened
+    // from the picker stays open after Show returns.
     bool Show(const QString &help_file_name);
     // The name of the selected row; empty when no row is selected.
     QString getSelectedLayerHandle();

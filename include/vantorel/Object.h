@@ -1,5 +1,14 @@
 // The base of every public object, the error that public members raise, and
 // the automation date type.
+//
+// The help file: every Show... method takes help_file_name, the name of the
+// help file in the component folder, without a folder: pass "vantorel.qch",
+// the help the component installs there. The dialog's Help button opens its
+// page of that file in the component's help window; while the German texts
+// are in use (the German translation installed as VantorelStrings.qm), the
+// window shows vantorel_de.qch from the same folder instead. With an empty
+// name or a file that is not there, Help starts Qt Assistant on the name, if
+// it is installed, and otherwise does nothing.
 #pragma once
 
 #include <vantorel/Export.h>

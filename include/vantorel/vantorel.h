@@ -4,7 +4,13 @@
  * Every object is reference counted: a function that hands out a
  * vtl_object (vtl_create, an object result or argument, an enumerator)
  * hands out one reference, which the caller gives back with vtl_release.
- * All calls must come from the thread that runs the host's user interface. */
+ * All calls must come from the thread that runs the host's user interface.
+ *
+ * The help file: every Show... member takes help_file_name, the name of the
+ * help file in the component folder without a folder: pass "vantorel.qch".
+ * The dialogs' Help buttons open their pages of it (vantorel_de.qch instead
+ * while the German texts are in use); an empty name or a missing file
+ * leaves Help without a page. */
 #ifndef VANTOREL_H
 #define VANTOREL_H
 
