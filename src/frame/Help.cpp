@@ -1,6 +1,7 @@
 #include "frame/Help.h"
 
 #include "frame/ComponentFolder.h"
+#include "frame/HelpBrowser.h"
 #include "frame/HelpWindow.h"
 #include "frame/strings/Strings.h"
 
@@ -195,6 +196,12 @@ QWidget *helpWindow()
     // A window the user closed is no longer the open help window.
     const HelpState &s = state();
     return s.open && s.window && s.window->isVisible() ? s.window.data() : nullptr;
+}
+
+QUrl shownHelpPage()
+{
+    const HelpState &s = state();
+    return helpWindow() ? s.window->browser().source() : QUrl();
 }
 
 void setHelpLauncher(HelpLauncher launcher) { state().launcher = std::move(launcher); }

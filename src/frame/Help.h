@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -19,8 +20,12 @@ namespace vantorel {
 void showHelp(const QString &helpFileName, const QString &topic);
 // Closes the help window opened by showHelp, if any.
 void closeHelpWindow();
-// The help window opened by the last successful showHelp; null when none.
+// The help window opened by the last successful showHelp; null when none
+// (or when the user has closed it).
 QWidget *helpWindow();
+// The page the open help window shows (a qthelp:// address); empty when no
+// help window is open.
+QUrl shownHelpPage();
 
 // How the stand-alone viewer is started: program and arguments, started
 // detached in the component folder. Tests replace it so that no viewer

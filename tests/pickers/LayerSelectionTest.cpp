@@ -7,7 +7,6 @@
 #include <vantorel/LayerSelection.h>
 
 #include <QTest>
-#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -100,9 +99,7 @@ TEST_F(LayerPicker, HelpOpensThePickersTopicBesideItAndStaysOpenAfterShow)
         testkit::click(w, QStringLiteral("HelpButton"));
         QWidget *help = vantorel::helpWindow();
         ASSERT_NE(help, nullptr);
-        auto *page = help->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"));
-        ASSERT_NE(page, nullptr);
-        EXPECT_TRUE(page->source().toString().endsWith(QStringLiteral("/materials.htm")));
+        EXPECT_EQ(vantorel::shownHelpPage().fileName(), QStringLiteral("materials.htm"));
         EXPECT_FALSE(help->frameGeometry().intersects(w.frameGeometry())) << "the help window leaves the dialog in view";
         testkit::click(w, QStringLiteral("CancelButton"));
     });

@@ -422,10 +422,7 @@ TEST_F(RenderSettings, HelpOpensTheSelectedPagesTopicOrTheGeneralOneWithoutTabs)
     testkit::installComponentData({QStringLiteral("vantorel.qch")});
     QStringList launched;
     setHelpLauncher([&](const QString &program, const QStringList &) { launched << program; });
-    const auto helpPage = [] {
-        auto *help = qobject_cast<QTextBrowser *>(helpWindow());
-        return help ? help->source().fileName() : QString();
-    };
+    const auto helpPage = [] { return shownHelpPage().fileName(); };
     driver.on(Dialog, [&](QWidget &w) {
         testkit::find<QTabBar>(w, QStringLiteral("SettingsTabs"))->setCurrentIndex(2);
         testkit::click(w, QStringLiteral("HelpButton"));
