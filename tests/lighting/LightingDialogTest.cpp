@@ -544,10 +544,11 @@ TEST_F(LightingDialogTest, HelpOpensTheLightingTopicAndShowClosesIt)
     testkit::installComponentData({QStringLiteral("vantorel.qch")});
     driver.on(Dialog, [](QWidget &w) {
         testkit::click(w, "HelpButton");
-        auto *help = qobject_cast<QTextBrowser *>(helpWindow());
-        ASSERT_NE(help, nullptr);
-        EXPECT_TRUE(help->source().toString().endsWith(QStringLiteral("/lighting.htm")));
-        EXPECT_FALSE(help->toPlainText().isEmpty());
+        ASSERT_NE(helpWindow(), nullptr);
+        EXPECT_EQ(shownHelpPage().fileName(), QStringLiteral("lighting.htm"));
+        auto *page = helpWindow()->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->toPlainText().isEmpty());
         testkit::click(w, "OKButton");
     });
     EXPECT_TRUE(lighting->Show(QStringLiteral("vantorel.qch")));
