@@ -1,7 +1,6 @@
 // The help window on the layer picker's page, its contents unfolded.
 #include "screenshots/Screenshots.h"
 
-#include "frame/ComponentFolder.h"
 #include "frame/Help.h"
 
 #include <QApplication>
@@ -10,8 +9,6 @@
 
 SCREENSHOT(helpWindow)
 {
-    // The help file the build compiled into the component folder.
-    vantorel::setComponentFolder(QStringLiteral(VANTOREL_BUILT_COMPONENT_DIR));
     vantorel::showHelp(QStringLiteral("vantorel.qch"), QStringLiteral("layers.htm"));
     QWidget *window = vantorel::helpWindow();
     if (!window)
