@@ -456,10 +456,11 @@ TEST_F(Editor, HelpOpensTheShownPagesTopic)
             EXPECT_EQ(tabs.tabText(i), captions[i]);
             EXPECT_FALSE(testkit::find<QWidget>(w, QStringLiteral("TextureFrames_%1").arg(i + 1))->isHidden());
             testkit::click(w, "HelpButton");
-            auto *help = qobject_cast<QTextBrowser *>(helpWindow());
-            ASSERT_TRUE(help);
-            EXPECT_EQ(help->source().fileName(), topics[i]);
-            EXPECT_FALSE(help->toPlainText().isEmpty()) << topics[i] << " is in the help file";
+            ASSERT_TRUE(helpWindow());
+            EXPECT_EQ(shownHelpPage().fileName(), topics[i]);
+            auto *page = helpWindow()->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"));
+            ASSERT_TRUE(page);
+            EXPECT_FALSE(page->toPlainText().isEmpty()) << topics[i] << " is in the help file";
         }
         EXPECT_EQ(w.size(), QSize(640, 401)) << "9600 x 6015 twips at 96 dpi";
         testkit::click(w, "CancelButton");
