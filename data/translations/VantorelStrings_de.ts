@@ -541,6 +541,22 @@
             <source>Hide Surface</source>
             <translation>Oberfläche ausblenden</translation>
         </message>
+        <message id="5128">
+            <source>Search materials</source>
+            <translation>Materialien suchen</translation>
+        </message>
+        <message id="5129">
+            <source>Rename Material File</source>
+            <translation>Materialdatei umbenennen</translation>
+        </message>
+        <message id="5130">
+            <source>The file &apos;%1&apos; exists already. Do you want to replace it?</source>
+            <translation>Die Datei &apos;%1&apos; ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
+        </message>
+        <message id="5131">
+            <source>The file &apos;%1&apos; cannot be renamed: %2</source>
+            <translation>Die Datei &apos;%1&apos; kann nicht umbenannt werden: %2</translation>
+        </message>
         <message id="6001">
             <source>Render Settings</source>
             <translation>Rendereinstellungen</translation>

@@ -29,21 +29,6 @@ bool userAgreesToRemove(QWidget *owner, const QString &oldName)
     return box.exec() == QMessageBox::Yes;
 }
 
-// Writes the record to its file; a file that cannot be written is reported
-// with the system's reason, so the user does not believe it saved.
-bool saveReporting(clsMaterial &material, QWidget *owner)
-{
-    const SaveResult saved = saveMaterial(material, true);
-    if (saved.outcome == SaveResult::Failed) {
-        QMessageBox box(QMessageBox::Warning, strings().saveMaterialTitle,
-                        strings().fileExistsBefore + saved.file + QStringLiteral("'\n") + saved.reason,
-                        QMessageBox::Ok, owner);
-        box.setObjectName(QStringLiteral("SaveMaterialFailed"));
-        box.exec();
-    }
-    return saved.outcome == SaveResult::Written;
-}
-
 } // namespace
 
 MaterialEditorDialog::MaterialEditorDialog() = default;
@@ -96,7 +81,7 @@ std::shared_ptr<clsMaterial> MaterialEditorDialog::saveEdits(const QString &name
         return saveRenamed(name, oldName);
     f.storeInto(*material);
     if (name != DefaultMaterial)
-        saveReporting(*material, &f);
+        saveMaterialReporting(*material, &f);
     if (materialIsNew)
         ApplicationGlobal::materialList()->add(material);
     return material;
@@ -110,7 +95,7 @@ std::shared_ptr<clsMaterial> MaterialEditorDialog::saveRenamed(const QString &na
     if (name != DefaultMaterial) {
         clsMaterial renamed;
         f.storeInto(renamed);
-        if (!saveReporting(renamed, &f))
+        if (!saveMaterialReporting(renamed, &f))
             return nullptr;
         recycleFile(libraryEntryPath(oldName));
     }

@@ -1,5 +1,6 @@
 #include "materials/MaterialLibrary.h"
 
+#include "frame/strings/Strings.h"
 #include "materials/LibraryEntryPath.h"
 
 #include <vantorel/SortedStringList.h>
@@ -100,6 +101,40 @@ void recycleFile(const QString &path)
         failed.setObjectName(QStringLiteral("DeleteFailed"));
         failed.exec();
     }
+}
+
+bool renameLibraryFile(const QString &from, const QString &to)
+{
+    if (from.isEmpty() || to.isEmpty() || from == to)
+        return false;
+    const QString title = uiString(Sid::RenameMaterialFile);
+    const bool replacing = QFileInfo::exists(to);
+    if (replacing) {
+        QMessageBox ask(QMessageBox::Question, title, uiString(Sid::RenameReplaceQuestion).arg(QDir::toNativeSeparators(to)),
+                        QMessageBox::Yes | QMessageBox::No, messageOwner());
+        ask.setObjectName(QStringLiteral("RenameReplace"));
+        ask.setDefaultButton(QMessageBox::No);
+        if (ask.exec() != QMessageBox::Yes)
+            return false;
+    }
+    // The replaced file goes to the trash, so a wrong answer can be undone;
+    // it must be gone before the rename, which never overwrites.
+    // When the trash could not take it and the user kept it, nothing moves.
+    if (replacing) {
+        recycleFile(to);
+        if (QFileInfo::exists(to))
+            return false;
+    }
+    QFile file(from);
+    if (!file.rename(to)) {
+        QMessageBox failed(QMessageBox::Critical, title,
+                           uiString(Sid::RenameFailed).arg(QDir::toNativeSeparators(from), file.errorString()),
+                           QMessageBox::Ok, messageOwner());
+        failed.setObjectName(QStringLiteral("RenameFailed"));
+        failed.exec();
+        return false;
+    }
+    return true;
 }
 
 } // namespace vantorel

@@ -19,4 +19,9 @@ void scanLibrary(const QString &subfolder, SortedStringList &list);
 // delete it for good. Folders are never touched; nothing is reported back.
 void recycleFile(const QString &path);
 
+// Renames the library file at from to to (native paths), as a file manager
+// does: an existing file at to is replaced only after the user agrees, and a
+// rename that fails shows the system's reason. True when renamed.
+bool renameLibraryFile(const QString &from, const QString &to);
+
 } // namespace vantorel

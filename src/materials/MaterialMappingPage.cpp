@@ -167,7 +167,7 @@ void MaterialMappingPage::build()
     page->addWidget(scaling);
 
     // The group has no string of its own: its caption stays as built.
-    auto *renderOptions = Controls::named(new KavoFrame(this), QStringLiteral("RenderOptionsFrame"));
+    auto *renderOptions = m_renderOptions = Controls::named(new KavoFrame(this), QStringLiteral("RenderOptionsFrame"));
     renderOptions->setCaption(QStringLiteral("Render Options"));
     auto *renderLayout = new QHBoxLayout;
     m_shadowOnly = control<QCheckBox>(renderOptions, "ShadowOnlyButton", Sid::HideSurface);
@@ -357,6 +357,50 @@ QLineEdit &MaterialMappingPage::centerBox(int idx, const QString &source) const
 QLineEdit &MaterialMappingPage::scaleBox(int idx, const QString &source) const
 {
     return Controls::element<QLineEdit>(this, QStringLiteral("ScaleVec"), idx, source);
+}
+
+namespace {
+
+double readNumber(const QLineEdit &box, double fallback) { return parseNumber(box.text(), fallback); }
+
+} // namespace
+
+double MaterialMappingPage::normal(int idx, const QString &source) const { return readNumber(normalBox(idx, source), 0); }
+double MaterialMappingPage::center(int idx, const QString &source) const { return readNumber(centerBox(idx, source), 0); }
+
+double MaterialMappingPage::texScale(int idx, const QString &source) const
+{
+    const QLineEdit &box = scaleBox(idx, source);
+    // A locked box follows the first one ("Maintain AR").
+    return readNumber(isUnlocked(box) ? box : scaleBox(0, source), 1);
+}
+
+double MaterialMappingPage::rotation() const { return readNumber(*m_rotation, 0); }
+double MaterialMappingPage::skew() const { return readNumber(*m_skew, 0); }
+bool MaterialMappingPage::isChecked(const QCheckBox &box) { return box.checkState() != Qt::Unchecked; }
+
+void MaterialMappingPage::showBackgroundVariant()
+{
+    m_fit->setVisible(true);
+    m_renderOptions->setVisible(false);
+    setProjectionType(MatPlanar);
+    setNormalType(MatEntNorm);
+    for (QRadioButton *option : m_projection)
+        option->setEnabled(false);
+    for (QRadioButton *option : m_normalOption)
+        option->setEnabled(false);
+}
+
+void MaterialMappingPage::showEntityVariant(bool light)
+{
+    m_renderOptions->setVisible(!light);
+    m_fit->setVisible(false);
+    for (QRadioButton *option : m_projection)
+        option->setEnabled(true);
+    for (QRadioButton *option : m_normalOption)
+        option->setEnabled(true);
+    m_autoCenter->setEnabled(true);
+    updateCenterControls();
 }
 
 } // namespace vantorel

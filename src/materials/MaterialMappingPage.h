@@ -67,6 +67,25 @@ public:
     // Whether a box is enabled by its own flag, whatever its parents are.
     static bool isUnlocked(const QWidget &box);
 
+    // The mapping as the host reads it: numbers parsed from the boxes (a
+    // text that is not a number reads as 0, or 1 for a scale factor), flags
+    // checked or not. A scale box locked by "Maintain AR" reads box 0. A bad
+    // index raises as the box lookups do.
+    double normal(int idx, const QString &source) const;
+    double center(int idx, const QString &source) const;
+    double texScale(int idx, const QString &source) const;
+    double rotation() const;
+    double skew() const;
+    static bool isChecked(const QCheckBox &box);
+
+    // The two variants of the dialog. The background locks the projection to
+    // "Planar" and the normal to "Use Entity Normal" and offers "Fit"
+    // without "Render Options"; an entity unlocks the options and "Auto",
+    // applies the center rule, hides "Fit" and offers "Render Options"
+    // unless the dialog runs in light mode.
+    void showBackgroundVariant();
+    void showEntityVariant(bool light);
+
 private:
     void build();
     void connectHandlers();
@@ -88,6 +107,7 @@ private:
     QCheckBox *m_fit = nullptr;
     QCheckBox *m_shadowOnly = nullptr;
     KavoFrame *m_normalFrame = nullptr;
+    KavoFrame *m_renderOptions = nullptr;
 };
 
 } // namespace vantorel

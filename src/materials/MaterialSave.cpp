@@ -42,4 +42,17 @@ SaveResult saveMaterial(clsMaterial &material, bool promptForOverwrite)
     return result;
 }
 
+bool saveMaterialReporting(clsMaterial &material, QWidget *owner)
+{
+    const SaveResult saved = saveMaterial(material, true);
+    if (saved.outcome == SaveResult::Failed) {
+        QMessageBox box(QMessageBox::Warning, strings().saveMaterialTitle,
+                        strings().fileExistsBefore + saved.file + QStringLiteral("'\n") + saved.reason,
+                        QMessageBox::Ok, owner);
+        box.setObjectName(QStringLiteral("SaveMaterialFailed"));
+        box.exec();
+    }
+    return saved.outcome == SaveResult::Written;
+}
+
 } // namespace vantorel

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace vantorel {
 
 class clsMaterial;
@@ -20,5 +22,10 @@ struct SaveResult {
 // replaced only after the user agrees ("File '...' Exists..."); a No writes
 // nothing. A failed write leaves any previous file whole.
 SaveResult saveMaterial(clsMaterial &material, bool promptForOverwrite);
+
+// saveMaterial with the question, for the dialogs: a file that cannot be
+// written is reported to the user with the system's reason, so nobody
+// believes it saved. True when written.
+bool saveMaterialReporting(clsMaterial &material, QWidget *owner);
 
 } // namespace vantorel

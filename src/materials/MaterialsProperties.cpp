@@ -1,6 +1,7 @@
 #include <vantorel/MaterialsProperties.h>
 
 #include "frame/ComponentFolder.h"
+#include "frame/Help.h"
 #include "frame/Utilities.h"
 #include "frame/automation/ClassBuilder.h"
 #include "frame/dialogs/DialogBacked.h"
@@ -64,17 +65,20 @@ MaterialsPropertiesDialog &loadedDialog() { return Dialog::loaded(); }
 
 MaterialMappingPage &page() { return Dialog::dialog().form().mappingPage(); }
 
-// Number boxes are written with two decimals and read with the fallback
-// for text that is not a number. Formatting comes first, so a value too
-// large to format leaves the box as it was.
+// Number boxes are written with two decimals. Formatting comes first, so a
+// value too large to format leaves the box as it was.
 void writeNumber(QLineEdit &box, double value) { box.setText(formatRounded(value, 2)); }
-double readNumber(const QLineEdit &box, double fallback) { return parseNumber(box.text(), fallback); }
 
-bool isChecked(const QCheckBox &box) { return box.checkState() != Qt::Unchecked; }
+bool isChecked(const QCheckBox &box) { return MaterialMappingPage::isChecked(box); }
 
 const QString Source = QStringLiteral("MaterialsProperties");
 
-constexpr DialogNotBuilt notBuilt{"MaterialsProperties", "material assignment"};
+// The full-dialog runs close a help window opened from the dialog.
+MaterialsPropertiesDialogResults closingHelp(MaterialsPropertiesDialogResults result)
+{
+    closeHelpWindow();
+    return result;
+}
 
 } // namespace
 
@@ -99,24 +103,17 @@ void MaterialsProperties::setprojectionType(MaterialsPropertiesProjectionType va
 MaterialsPropertiesNormalType MaterialsProperties::normalType() { return page().normalType(); }
 void MaterialsProperties::setnormalType(MaterialsPropertiesNormalType value) { page().setNormalType(value); }
 
-double MaterialsProperties::normal(int32_t idx) { return readNumber(page().normalBox(idx, Source), 0); }
+double MaterialsProperties::normal(int32_t idx) { return page().normal(idx, Source); }
 void MaterialsProperties::setnormal(int32_t idx, double value) { writeNumber(page().normalBox(idx, Source), value); }
-double MaterialsProperties::Center(int32_t idx) { return readNumber(page().centerBox(idx, Source), 0); }
+double MaterialsProperties::Center(int32_t idx) { return page().center(idx, Source); }
 void MaterialsProperties::setCenter(int32_t idx, double value) { writeNumber(page().centerBox(idx, Source), value); }
 
-double MaterialsProperties::TexScale(int32_t idx)
-{
-    MaterialMappingPage &p = page();
-    const QLineEdit &box = p.scaleBox(idx, Source);
-    // A locked box follows the first one ("Maintain AR").
-    return readNumber(MaterialMappingPage::isUnlocked(box) ? box : p.scaleBox(0, Source), 1);
-}
-
+double MaterialsProperties::TexScale(int32_t idx) { return page().texScale(idx, Source); }
 void MaterialsProperties::setTexScale(int32_t idx, double value) { writeNumber(page().scaleBox(idx, Source), value); }
 
-double MaterialsProperties::Rotation() { return readNumber(page().rotationBox(), 0); }
+double MaterialsProperties::Rotation() { return page().rotation(); }
 void MaterialsProperties::setRotation(double value) { writeNumber(page().rotationBox(), value); }
-double MaterialsProperties::Skew() { return readNumber(page().skewBox(), 0); }
+double MaterialsProperties::Skew() { return page().skew(); }
 void MaterialsProperties::setSkew(double value) { writeNumber(page().skewBox(), value); }
 
 bool MaterialsProperties::AutoCenter() { return isChecked(page().autoCenterBox()); }
@@ -137,17 +134,34 @@ std::shared_ptr<SortedStringList> MaterialsProperties::getLibraryMaterials()
     return list;
 }
 
-MaterialsPropertiesDialogResults MaterialsProperties::ShowBG(const QString &) { notBuilt.raise("ShowBG"); }
-MaterialsPropertiesDialogResults MaterialsProperties::Show(const QString &, const QString &) { notBuilt.raise("Show"); }
-MaterialsPropertiesDialogResults MaterialsProperties::ShowLibrary(const QString &) { notBuilt.raise("ShowLibrary"); }
-MaterialsPropertiesDialogResults MaterialsProperties::ShowBGLight(const QString &) { notBuilt.raise("ShowBGLight"); }
-MaterialsPropertiesDialogResults MaterialsProperties::ShowLight(const QString &, const QString &)
+MaterialsPropertiesDialogResults MaterialsProperties::ShowBG(const QString &help_file_name)
 {
-    notBuilt.raise("ShowLight");
+    return closingHelp(Dialog::dialog().ShowBG(help_file_name, false, nullptr));
 }
-MaterialsPropertiesDialogResults MaterialsProperties::ShowLibraryLight(const QString &)
+
+MaterialsPropertiesDialogResults MaterialsProperties::Show(const QString &ent_name, const QString &help_file_name)
 {
-    notBuilt.raise("ShowLibraryLight");
+    return closingHelp(Dialog::dialog().ShowNormal(ent_name, help_file_name, false, nullptr));
+}
+
+MaterialsPropertiesDialogResults MaterialsProperties::ShowLibrary(const QString &help_file_name)
+{
+    return closingHelp(Dialog::dialog().ShowLibrary(help_file_name, false, nullptr));
+}
+
+MaterialsPropertiesDialogResults MaterialsProperties::ShowBGLight(const QString &help_file_name)
+{
+    return closingHelp(Dialog::dialog().ShowBG(help_file_name, true, nullptr));
+}
+
+MaterialsPropertiesDialogResults MaterialsProperties::ShowLight(const QString &ent_name, const QString &help_file_name)
+{
+    return closingHelp(Dialog::dialog().ShowNormal(ent_name, help_file_name, true, nullptr));
+}
+
+MaterialsPropertiesDialogResults MaterialsProperties::ShowLibraryLight(const QString &help_file_name)
+{
+    return closingHelp(Dialog::dialog().ShowLibrary(help_file_name, true, nullptr));
 }
 
 void MaterialsProperties::DoUnload() { Dialog::unload(); }

@@ -1,10 +1,108 @@
 #include "materials/MaterialsPropertiesDialog.h"
 
+#include "frame/dialogs/PagedFrames.h"
+#include "frame/strings/Strings.h"
+#include "materials/ApplicationGlobal.h"
+#include "materials/MaterialMappingPage.h"
 #include "materials/MaterialsPropertiesForm.h"
+
+#include <vantorel/clsMaterial.h>
+#include <vantorel/clsMaterialList.h>
+
+#include <QPushButton>
 
 namespace vantorel {
 
+namespace {
+
+// The preview shapes' places in the list.
+constexpr int PlaneShape = 2;
+
+} // namespace
+
 MaterialsPropertiesDialog::MaterialsPropertiesDialog() = default;
 MaterialsPropertiesDialog::~MaterialsPropertiesDialog() = default;
+
+MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowBG(const QString &help_file_name, bool light,
+                                                                   QWidget *owner)
+{
+    MaterialsPropertiesForm &f = form();
+    lightMode = light;
+    backgroundMode = true;
+    f.setEntity(QString());
+    f.showSelection(textureName);
+    f.setWindowTitle(strings().backgroundProperties);
+    f.pages().setHelpTopic(1, QStringLiteral("backgrounds.htm"));
+    f.mappingPage().showBackgroundVariant();
+    // A disabled shape list previews the material as the background.
+    f.selectShape(PlaneShape, false);
+    // The preview below is of this run, whose tiling is the mapping's.
+    libraryMode = false;
+    f.refreshPreview();
+    return run(help_file_name, owner);
+}
+
+MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowNormal(const QString &ent_name,
+                                                                       const QString &help_file_name, bool light,
+                                                                       QWidget *owner)
+{
+    MaterialsPropertiesForm &f = form();
+    lightMode = light;
+    backgroundMode = false;
+    f.mappingPage().showEntityVariant(light);
+    f.setEntity(ent_name);
+    f.showSelection(textureName);
+    f.setWindowTitle(strings().materialAssignment);
+    f.pages().setHelpTopic(1, QStringLiteral("materials.htm"));
+    f.selectShape(rememberedShape >= 1 ? rememberedShape - 1 : 0, true);
+    libraryMode = false;
+    f.refreshPreview();
+    return run(help_file_name, owner);
+}
+
+MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowLibrary(const QString &help_file_name, bool light,
+                                                                        QWidget *owner)
+{
+    MaterialsPropertiesForm &f = form();
+    f.pages().selectPage(1);
+    lightMode = light;
+    backgroundMode = false;
+    f.setEntity(QString());
+    f.showSelection(QString());
+    f.clearButton().setVisible(false);
+    f.setWindowTitle(strings().materialLibrary);
+    f.pages().setHelpTopic(1, QStringLiteral("materials.htm"));
+    f.selectShape(rememberedShape >= 1 ? rememberedShape - 1 : 0, true);
+    libraryMode = true;
+    f.refreshPreview();
+    MaterialsPropertiesDialogResults result;
+    {
+        const PagedFrames::HiddenStrip hidden = f.pages().hideStripForRun();
+        result = run(help_file_name, owner);
+    }
+    // A title-bar close unloaded the form; a new one starts with it shown.
+    if (isLoaded())
+        form().clearButton().setVisible(true);
+    return result;
+}
+
+MaterialsPropertiesDialogResults MaterialsPropertiesDialog::run(const QString &help_file_name, QWidget *owner)
+{
+    // The run starts with the dialog becoming active.
+    form().activate();
+    runModal(help_file_name, owner);
+    return DialogResult;
+}
+
+void MaterialsPropertiesDialog::loadPreviewImage() { form().refreshPreview(); }
+
+std::shared_ptr<clsMaterial> MaterialsPropertiesDialog::selectedMaterial() const
+{
+    const std::shared_ptr<clsMaterialList> list = ApplicationGlobal::materialList();
+    if (!textureHandle.isEmpty())
+        if (std::shared_ptr<clsMaterial> material = list->findByHandle(textureHandle))
+            return material;
+    return textureName.isEmpty() ? nullptr : list->find(textureName);
+}
 
 } // namespace vantorel

@@ -1,6 +1,6 @@
 // The material assignment dialog object, one per thread. It holds the
-// assignment fields that MaterialsProperties reads and writes; its form
-// (MaterialsPropertiesForm) holds the controls, among them the mapping page.
+// dialog's fields, which survive unloading, and its three show procedures;
+// its form (MaterialsPropertiesForm) holds the controls and their handlers.
 #pragma once
 
 #include "frame/dialogs/DialogHost.h"
@@ -9,14 +9,36 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace vantorel {
 
+class clsMaterial;
 class MaterialsPropertiesForm;
 
 class MaterialsPropertiesDialog : public DialogHostOf<MaterialsPropertiesDialog, MaterialsPropertiesForm> {
 public:
     MaterialsPropertiesDialog();
     ~MaterialsPropertiesDialog() override;
+
+    // The show procedures. Each places the dialog (a null owner is the
+    // desktop), arranges it for its variant, runs it and returns DialogResult.
+    // The background's material, with the projection fixed to planar along
+    // the entity normal.
+    MaterialsPropertiesDialogResults ShowBG(const QString &help_file_name, bool light, QWidget *owner);
+    // The material of the entity described by ent_name. The render settings
+    // dialog runs it for the floor, hiding "Clear Assignment" around the run.
+    MaterialsPropertiesDialogResults ShowNormal(const QString &ent_name, const QString &help_file_name, bool light,
+                                                QWidget *owner);
+    // Browsing and editing the library: no mapping page, no "Clear Assignment".
+    MaterialsPropertiesDialogResults ShowLibrary(const QString &help_file_name, bool light, QWidget *owner);
+
+    // Draws the chosen material into the preview again.
+    void loadPreviewImage();
+
+    // The material of the drawing the choice names: by textureHandle, else
+    // by textureName (exact match); null when neither finds one.
+    std::shared_ptr<clsMaterial> selectedMaterial() const;
 
     // The chosen material, named as its texturepreset; empty for none.
     // Emptied each time the form loads.
@@ -27,6 +49,18 @@ public:
     // How the last run ended (MatOkay, MatCancel, MatClear); 0 before any
     // run. Survives unloading.
     MaterialsPropertiesDialogResults DialogResult = static_cast<MaterialsPropertiesDialogResults>(0);
+    // The variant of the last show: library browsing, light mode (handed to
+    // the material editor), background.
+    bool libraryMode = false;
+    bool lightMode = false;
+    bool backgroundMode = false;
+    // The brightness slider's last position and 1 + the last preview shape;
+    // 0 until they first change. Restored when the form loads.
+    int rememberedBrightness = 0;
+    int rememberedShape = 0;
+
+private:
+    MaterialsPropertiesDialogResults run(const QString &help_file_name, QWidget *owner);
 };
 
 } // namespace vantorel

@@ -1,15 +1,25 @@
 // The form of the material assignment dialog: the tab strip with its two
-// pages, the material library (filled by the assignment dialog itself) and
-// the material mapping page.
+// pages (the material library and the material mapping), the preview beside
+// them with its shape list and brightness slider, the entity and the chosen
+// material, and the buttons that end a run. The handlers here carry what the
+// controls do; the dialog object (MaterialsPropertiesDialog) holds the
+// fields and arranges the form for each show procedure.
 #pragma once
 
 #include "frame/dialogs/DialogForm.h"
 
 #include <QLatin1StringView>
 
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTreeWidgetItem;
+
 namespace vantorel {
 
 class KavoFrame;
+class MaterialLibraryPage;
 class MaterialMappingPage;
 class MaterialsPropertiesDialog;
 class PagedFrames;
@@ -24,13 +34,50 @@ public:
     void onLoad() override;
 
     MaterialMappingPage &mappingPage() const { return *m_mapping; }
+    MaterialLibraryPage &libraryPage() const { return *m_library; }
     PagedFrames &pages() const { return *m_pages; }
+    QPushButton &clearButton() const { return *m_clear; }
+
+    // What the dialog does each time it becomes active: the result goes back
+    // to MatCancel, the tree is filled again and the mapping rules are
+    // applied to the current state.
+    void activate();
+
+    // Selects a preview shape (0 sphere, 1 cube, 2 plane) and enables or
+    // disables the shape list; a disabled list previews the background.
+    void selectShape(int index, bool enabled);
+    // The description of the entity being assigned.
+    void setEntity(const QString &description);
+    // Shows text as the chosen material.
+    void showSelection(const QString &text);
+
+    // Draws the chosen material with the current mapping, shape and
+    // brightness; clears the preview when nothing is chosen.
+    void refreshPreview();
 
 private:
+    void buildSidePanel();
+    void buildButtonRow();
+    void connectCommands();
+
+    void chooseNode(const QTreeWidgetItem *node);
+    void renameNode(QTreeWidgetItem *node, const QString &label);
+    void editMaterial();
+    void removeMaterial();
+    void clearAssignment();
+    void onOK();
+
     MaterialsPropertiesDialog &m_dialog;
-    PagedFrames *m_pages;
-    KavoFrame *m_library;
-    MaterialMappingPage *m_mapping;
+    PagedFrames *m_pages = nullptr;
+    MaterialLibraryPage *m_library = nullptr;
+    MaterialMappingPage *m_mapping = nullptr;
+    QLabel *m_entity = nullptr;
+    QLabel *m_selection = nullptr;
+    QLabel *m_preview = nullptr;
+    QComboBox *m_shape = nullptr;
+    QSlider *m_brightness = nullptr;
+    QPushButton *m_clear = nullptr;
+    QPushButton *m_ok = nullptr;
 };
 
 } // namespace vantorel

@@ -96,7 +96,9 @@ TEST_F(Strings, TheTableHoldsEveryIdOnceAndNamesEachOfTheSixtyFourTexts)
         EXPECT_FALSE(QString::fromUtf8(row.english).isEmpty()) << row.id;
         named += row.variable != nullptr;
     }
-    EXPECT_EQ(ids.size(), 198);
+    // The published IDs, and four of the component's own: the tree's search
+    // field and the renaming of a material file.
+    EXPECT_EQ(ids.size(), 198 + 4);
     EXPECT_EQ(named, 64);
     // Every member of the table is filled by exactly one row.
     EXPECT_EQ(sizeof(StringTable), 64 * sizeof(QString));

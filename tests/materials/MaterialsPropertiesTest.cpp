@@ -258,28 +258,6 @@ TEST_F(Mapping, ObjectsShareOneDialogUntilItIsUnloaded)
     EXPECT_EQ(props->projectionType(), MatPlanar);
 }
 
-TEST_F(Mapping, ShowMethodsAreNotAvailableYet)
-{
-    const std::pair<const char *, std::function<void()>> shows[] = {
-        {"MaterialsProperties!ShowBG", [&] { props->ShowBG(QString()); }},
-        {"MaterialsProperties!Show", [&] { props->Show(QStringLiteral("Line"), QString()); }},
-        {"MaterialsProperties!ShowLibrary", [&] { props->ShowLibrary(QString()); }},
-        {"MaterialsProperties!ShowBGLight", [&] { props->ShowBGLight(QString()); }},
-        {"MaterialsProperties!ShowLight", [&] { props->ShowLight(QStringLiteral("Light"), QString()); }},
-        {"MaterialsProperties!ShowLibraryLight", [&] { props->ShowLibraryLight(QString()); }},
-    };
-    for (const auto &[source, call] : shows) {
-        try {
-            call();
-            ADD_FAILURE() << source;
-        } catch (const AutomationError &e) {
-            EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x80004001u);
-            EXPECT_EQ(e.source(), QString::fromLatin1(source));
-            EXPECT_EQ(e.description(), QStringLiteral("The material assignment dialog is not available in this build."));
-        }
-    }
-}
-
 TEST_F(Mapping, LibraryMaterialsAreTheTexFilesOfTheLibrary)
 {
     for (const char *f : {"a.tex", "b.TEX", "Sub/c.tex"})
