@@ -7,8 +7,10 @@
 #include "materials/MaterialsPropertiesForm.h"
 #include "testkit/AutomationErrors.h"
 #include "testkit/CApi.h"
+#include "testkit/ModalDriver.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -316,10 +318,17 @@ TEST_F(Mapping, HostDrivesTheMappingThroughTheCInterface)
     EXPECT_EQ(host.call("normal", VTL_PROPERTYGET, args, &result, &error), VTL_E_EXCEPTION);
     EXPECT_EQ(static_cast<uint32_t>(error.number), 0x800A0154u);
 
+    // Show runs the dialog and returns how it ended.
     std::vector<CVariant> showArgs{CVariant::str(QStringLiteral("Circle")), CVariant::str(QString())};
-    EXPECT_EQ(host.call("Show", VTL_METHOD, showArgs, &result, &error), VTL_E_EXCEPTION);
-    EXPECT_EQ(static_cast<uint32_t>(error.number), 0x80004001u);
-    EXPECT_STREQ(error.source, "MaterialsProperties!Show");
+    {
+        testkit::ModalDriver driver;
+        driver.on(QStringLiteral("MaterialsPropertiesDialog"), [](QWidget &w) {
+            EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("Entity"))->text(), QStringLiteral("Circle"));
+            testkit::click(w, QStringLiteral("CancelButton"));
+        });
+        EXPECT_EQ(host.call("Show", VTL_METHOD, showArgs, &result, &error), VTL_OK);
+        EXPECT_EQ(result.v.v.i4, MatCancel);
+    }
 
     host.put("textureName", {CVariant::str(QStringLiteral("Stones\\Granite.tex"))});
     host.invoke("DoUnload");
