@@ -141,6 +141,12 @@ TEST(PagedFrames, AStripHiddenForOneRunGivesTheFallbackTopicAndComesBackAfterIt)
     driver.on(QStringLiteral("PagesDialog"), [](QWidget &w) { testkit::closeByTitleBar(w); });
     dialog.ShowWithoutStrip();
     EXPECT_TRUE(dialog.form().pages->isStripVisible()) << "a new load starts with the strip shown";
+
+    // A strip already hidden stays hidden after such a run.
+    dialog.form().pages->setStripVisible(false);
+    driver.on(QStringLiteral("PagesDialog"), [](QWidget &w) { testkit::click(w, QStringLiteral("HelpButton")); });
+    dialog.ShowWithoutStrip();
+    EXPECT_FALSE(dialog.form().pages->isStripVisible());
 }
 
 } // namespace

@@ -134,12 +134,15 @@ QRect PagedFrames::pagePixels() const
     return m_body->geometry().adjusted(border, border, -border, -border);
 }
 
-PagedFrames::HiddenStrip::HiddenStrip(PagedFrames &pages) : m_pages(&pages) { pages.setStripVisible(false); }
+PagedFrames::HiddenStrip::HiddenStrip(PagedFrames &pages) : m_pages(&pages), m_wasVisible(pages.isStripVisible())
+{
+    pages.setStripVisible(false);
+}
 
 PagedFrames::HiddenStrip::~HiddenStrip()
 {
     if (m_pages)
-        m_pages->setStripVisible(true);
+        m_pages->setStripVisible(m_wasVisible);
 }
 
 } // namespace vantorel

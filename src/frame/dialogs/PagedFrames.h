@@ -83,7 +83,8 @@ public:
     bool isStripVisible() const;
 
     // Hides the strip until the returned guard ends (for one run of the
-    // dialog); then shows it again unless the form is gone by then.
+    // dialog); then gives it back the visibility it had, unless the form is
+    // gone by then.
     class HiddenStrip {
     public:
         explicit HiddenStrip(PagedFrames &pages);
@@ -93,6 +94,7 @@ public:
 
     private:
         QPointer<PagedFrames> m_pages;
+        bool m_wasVisible;
     };
     [[nodiscard]] HiddenStrip hideStripForRun() { return HiddenStrip(*this); }
 
