@@ -10,6 +10,8 @@
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/PagedFrames.h"
 #include "frame/strings/Strings.h"
+#include "materials/MaterialsPropertiesDialog.h"
+#include "materials/MaterialsPropertiesForm.h"
 #include "pickers/About.h"
 #include "render/RenderOptionsDialog.h"
 #include "render/TimeZones.h"
@@ -415,7 +417,16 @@ void RenderOptionsForm::about()
 
 void RenderOptionsForm::editFloor()
 {
-    // The material assignment dialog is not part of this build yet.
+    // The floor's material is edited like any object's, in the material
+    // assignment dialog, but it cannot be cleared: the floor always has one.
+    // Its result is not needed here, the host reads the floor's material from
+    // its own drawing.
+    MaterialsPropertiesDialog &materials = MaterialsPropertiesDialog::instance();
+    materials.form().clearButton().setVisible(false);
+    materials.ShowNormal(strings().floor, m_dialog.helpFile(), false, this);
+    // A title-bar close unloaded its form; a new one starts with it shown.
+    if (materials.isLoaded())
+        materials.form().clearButton().setVisible(true);
 }
 
 } // namespace vantorel

@@ -4,6 +4,8 @@
 #include "frame/LastImageDirectory.h"
 #include "frame/Twips.h"
 #include "frame/strings/Strings.h"
+#include "materials/MaterialsPropertiesDialog.h"
+#include "materials/MaterialsPropertiesForm.h"
 #include "render/RenderOptionsDialog.h"
 #include "testkit/AutomationErrors.h"
 #include "testkit/CApi.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -464,6 +467,25 @@ TEST_F(RenderSettings, ASecondShowReopensWithTheValuesWhereTheUserLeftIt)
     options->Show(QString());
     EXPECT_EQ(reopened, left);
     EXPECT_EQ(depth, QStringLiteral("6"));
+}
+
+TEST_F(RenderSettings, EditFloorMaterialRunsTheAssignmentDialogForTheFloorWithoutClearAssignment)
+{
+    driver.on(Dialog, [](QWidget &w) {
+        testkit::find<QTabBar>(w, QStringLiteral("SettingsTabs"))->setCurrentIndex(2);
+        testkit::click(w, QStringLiteral("EditFloorBtn"));
+    });
+    driver.on(QStringLiteral("MaterialsPropertiesDialog"), [](QWidget &w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Material Assignment"));
+        EXPECT_FALSE(testkit::find<QWidget>(w, QStringLiteral("ClearButton"))->isVisible());
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
+    driver.on(Dialog, press("OKButton"));
+    EXPECT_EQ(options->Show(QString()), CommandOK) << "the assignment's result does not end the render settings";
+    EXPECT_TRUE(MaterialsPropertiesDialog::instance().form().clearButton().isVisibleTo(
+        &MaterialsPropertiesDialog::instance().form()))
+        << "Clear Assignment is back for the other callers";
+    MaterialsPropertiesDialog::instance().unload();
 }
 
 TEST_F(RenderSettings, ATitleBarCloseIsACancelAndDiscardsTheValues)
