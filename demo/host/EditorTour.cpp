@@ -111,6 +111,11 @@ void EditorTour::editMaterial(QWidget &materialDialog, const QString &name)
 
 void EditorTour::shootEditor(QWidget &editor, const QString &shot, bool finishPage)
 {
+    // The editor stays on the page it was left on; each shot starts on the
+    // surface pattern.
+    auto *tabs = editor.findChild<QTabBar *>(QStringLiteral("TextureTabs"));
+    if (tabs)
+        tabs->setCurrentIndex(0);
     clickButton(editor, "PreviewButton");
     QApplication::processEvents();
     const auto save = [this, &editor](const QString &name) {
@@ -121,12 +126,10 @@ void EditorTour::shootEditor(QWidget &editor, const QString &shot, bool finishPa
             m_problems << tr("Cannot write %1.").arg(QDir::toNativeSeparators(path));
     };
     save(shot);
-    if (finishPage) {
-        if (auto *tabs = editor.findChild<QTabBar *>(QStringLiteral("TextureTabs"))) {
-            tabs->setCurrentIndex(2);
-            QApplication::processEvents();
-            save(QStringLiteral("MaterialEditor-SurfaceFinish"));
-        }
+    if (finishPage && tabs) {
+        tabs->setCurrentIndex(2);
+        QApplication::processEvents();
+        save(QStringLiteral("MaterialEditor-SurfaceFinish"));
     }
     clickButton(editor, "CancelButton");
 }
