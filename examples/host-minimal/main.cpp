@@ -1,12 +1,13 @@
 // The smallest C++ host: it fills a light list as a render command would,
-// reads it back, computes the sun, reads the installed city list, prepares a
-// material assignment and the pickers, and shows how the component reports
+// reads it back, computes the sun, reads the installed city list, prepares the
+// render settings, a material assignment and the pickers, and shows how the component reports
 // an error. Objects are created and used on the thread that runs the host's
 // user interface (here the only thread).
 #include <vantorel/ColorSelection.h>
 #include <vantorel/LayerSelection.h>
 #include <vantorel/Lighting.h>
 #include <vantorel/MaterialsProperties.h>
+#include <vantorel/RenderOptions.h>
 #include <vantorel/clsCityList.h>
 
 #include <cstdio>
@@ -43,6 +44,26 @@ int main()
                     city->longitude(), city->TimeZone());
     if (cities->Count() == 0)
         return 1;
+
+    // The render settings of the drawing go in before Show and come back
+    // after it; the host exchanges the English quality names, and writes the
+    // city after the coordinates (writing a coordinate clears the city).
+    auto settings = std::make_shared<RenderOptions>();
+    settings->setRenderingQuality(QStringLiteral("High Quality"));
+    settings->setAntialiasingSamples(4);
+    settings->setFloorSize(1.26);
+    settings->setlatitude(51.5074);
+    settings->setcityName(QStringLiteral("Tokyo, Japan"));
+    std::printf("render settings: %s, %d samples, floor %g, site %s at %g, %g, UTC%+g\n",
+                qPrintable(settings->RenderingQuality()), settings->AntialiasingSamples(), settings->FloorSize(),
+                qPrintable(settings->cityName()), settings->latitude(), settings->longitude(), settings->TimeZone());
+    try {
+        settings->setLightSamples(5);
+    } catch (const AutomationError &e) {
+        std::printf("LightSamples = 5: error 0x%08X from %s: %s\n", static_cast<unsigned>(e.number()),
+                    qPrintable(e.source()), qPrintable(e.description()));
+    }
+    settings->DoUnload();
 
     // A material assignment as a render command prepares it: the entity's
     // mapping goes in (the dialog keeps it to two decimals) and is read back.
