@@ -7,7 +7,9 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace demo {
@@ -20,12 +22,20 @@ public:
     // The city chosen; nothing when none is selected.
     std::optional<HostSession::City> selectedCity() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void filter(const QString &text);
+    void showCount(int shown);
+    // Accepts when a city the user can see is selected.
+    void acceptSelected();
 
     std::vector<HostSession::City> m_cities;
     QLineEdit *m_filter;
     QTableWidget *m_table;
+    QLabel *m_count;
+    QPushButton *m_ok;
 };
 
 } // namespace demo

@@ -41,7 +41,10 @@ void fill(QTableWidget *table, const std::vector<Row> &rows)
                 item->setIcon(swatchIcon(*cell.swatch));
             table->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
-    table->resizeColumnsToContents();
+    // Every column but the last fits its contents; the last keeps filling
+    // the rest of the width (fitting it too would undo its stretch).
+    for (int column = 0; column + 1 < table->columnCount(); ++column)
+        table->resizeColumnToContents(column);
 }
 
 // The name of an enumeration value; values without one show as numbers.

@@ -5,6 +5,8 @@
 
 #include "HostSession.h"
 
+#include <QKeySequence>
+
 #include <functional>
 #include <vector>
 
@@ -20,9 +22,11 @@ struct TourView {
 };
 
 struct HostAction {
-    QString text;       // menu and toolbar text
-    QString toolTip;    // what a host does in this command
-    QString screenshot; // the tour's file name for the window it opens
+    QString text;          // menu and toolbar text, with its access key
+    QKeySequence shortcut; // may be empty
+    QString toolTip;       // what the command does, in the user's words
+    QString hostCalls;     // what a host calls in it (the status bar)
+    QString screenshot;    // the tour's file name for the window it opens
     // Runs the command on the drawing's entity; true when the drawing changed.
     std::function<bool(HostSession &, Drawing &, std::size_t entity, QWidget *window)> run;
     // The tour saves every page of the window's tab strip, page n >= 2 as

@@ -14,8 +14,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace demo {
@@ -23,6 +29,20 @@ namespace demo {
 namespace {
 
 QString fileFilter() { return QObject::tr("Vantorel demo drawings (*.json);;All files (*)"); }
+
+// Where the window's size and place are kept between runs.
+QSettings windowSettings() { return QSettings(QStringLiteral("Vantorel"), QStringLiteral("vantorel-demo")); }
+const QString GeometryKey = QStringLiteral("MainWindow/geometry");
+
+// A command's name as a title: without its access key and dots.
+QString plainText(const QString &text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    if (plain.endsWith(QLatin1String("...")))
+        plain.chop(3);
+    return plain;
+}
 
 } // namespace
 
@@ -37,6 +57,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_logPane->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_logPane->setPlaceholderText(tr("Each call into the component, its result code and the values read back."));
     connect(&m_log, &CallLog::lineAdded, this, &MainWindow::appendLog);
+    // The log keeps its newest line in view until the user scrolls up to
+    // read older ones, and follows again once scrolled back to the end.
+    QScrollBar *logBar = m_logPane->verticalScrollBar();
+    connect(logBar, &QScrollBar::valueChanged, this, [this, logBar](int value) { m_followLog = value >= logBar->maximum(); });
+    connect(logBar, &QScrollBar::rangeChanged, this, [this, logBar](int, int maximum) {
+        if (m_followLog)
+            logBar->setValue(maximum);
+    });
     m_entityLabel = new QLabel;
     m_entityLabel->setObjectName(QStringLiteral("CurrentEntity"));
     m_entityLabel->setContentsMargins(12, 0, 6, 0);
@@ -59,7 +87,19 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(splitter);
     buildMenus();
     setDrawing(sampleDrawing(), QString());
-    resize(1100, 720);
+    placeOnScreen();
+}
+
+void MainWindow::placeOnScreen()
+{
+    if (restoreGeometry(windowSettings().value(GeometryKey).toByteArray()))
+        return;
+    // First run: as large as the drawing and the log want, but never larger
+    // than the screen leaves room for.
+    const QScreen *screen = this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1100, 720);
+    const QSize size = QSize(1100, 720).boundedTo(available.size() * 0.9);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
 }
 
 void MainWindow::buildMenus()
@@ -81,8 +121,11 @@ void MainWindow::buildMenus()
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const HostAction &action : hostActions()) {
         QAction *item = component->addAction(action.text, this, [this, &action] { run(action); });
-        item->setToolTip(action.toolTip);
-        item->setStatusTip(action.toolTip);
+        item->setShortcut(action.shortcut);
+        item->setToolTip(action.shortcut.isEmpty()
+                             ? action.toolTip
+                             : tr("%1 (%2)").arg(action.toolTip, action.shortcut.toString(QKeySequence::NativeText)));
+        item->setStatusTip(action.hostCalls);
         toolbar->addAction(item);
     }
     toolbar->addSeparator();
@@ -100,16 +143,31 @@ void MainWindow::showCurrentEntity()
 void MainWindow::run(const HostAction &action)
 {
     const std::size_t entity = m_view->currentEntity();
+    m_log.takeFirstError();
     if (action.run(m_session, m_drawing, entity, this)) {
         setWindowModified(true);
         m_view->setDrawing(m_drawing);
         showCurrentEntity();
+    }
+    if (!m_reportErrors)
+        return;
+    // A dialog that did not open (or a call that failed) must not pass
+    // unnoticed in a log the user may not be reading.
+    if (const QString error = m_log.takeFirstError(); !error.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, plainText(action.text),
+                        tr("%1 did not work: the component reported an error.").arg(plainText(action.text)),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("CommandFailed"));
+        box.setInformativeText(error + QLatin1Char('\n') + tr("The log below shows every call and its result."));
+        box.exec();
     }
 }
 
 void MainWindow::appendLog(const QString &line)
 {
     m_logPane->appendPlainText(line);
+    if (m_followLog)
+        m_logPane->verticalScrollBar()->setValue(m_logPane->verticalScrollBar()->maximum());
     statusBar()->showMessage(line, 8000);
 }
 
@@ -133,9 +191,16 @@ bool MainWindow::confirmDiscard()
 {
     if (!isWindowModified())
         return true;
-    const auto answer = QMessageBox::question(this, tr("Unsaved changes"),
-                                              tr("The drawing has changes that are not saved. Save them?"),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QMessageBox box(QMessageBox::Question, tr("Unsaved changes"),
+                    tr("The drawing has changes that are not saved. Save them?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("UnsavedChanges"));
+    // Access keys that work: Alt+S saves, Alt+D discards, Esc cancels.
+    box.button(QMessageBox::Save)->setText(tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(tr("&Discard"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
     if (answer == QMessageBox::Save)
         return save();
     return answer == QMessageBox::Discard;
@@ -167,8 +232,16 @@ bool MainWindow::save() { return m_path.isEmpty() ? saveAs() : saveTo(m_path); }
 
 bool MainWindow::saveAs()
 {
-    QFileDialog dialog(this, tr("Save Drawing As"), m_path.isEmpty() ? QStringLiteral("drawing.json") : m_path,
-                       fileFilter());
+    // A drawing never saved goes to the user's documents by default (the
+    // folder is made when the system has none yet).
+    QString proposed = m_path;
+    if (proposed.isEmpty()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(documents);
+        proposed = QDir(documents).filePath((m_drawing.title.isEmpty() ? tr("drawing") : m_drawing.title) +
+                                            QStringLiteral(".json"));
+    }
+    QFileDialog dialog(this, tr("Save Drawing As"), proposed, fileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("json"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -192,10 +265,12 @@ bool MainWindow::saveTo(const QString &path)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (confirmDiscard())
-        event->accept();
-    else
+    if (!confirmDiscard()) {
         event->ignore();
+        return;
+    }
+    windowSettings().setValue(GeometryKey, saveGeometry());
+    event->accept();
 }
 
 } // namespace demo

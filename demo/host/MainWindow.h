@@ -27,14 +27,18 @@ public:
     // Opens the drawing at path; on failure tells the user and keeps the
     // drawing that is open. True when it was opened.
     bool openFile(const QString &path);
-    // Runs one of hostActions() on the current entity.
+    // Runs one of hostActions() on the current entity. When a call into the
+    // component fails, a message box says so (unless reportErrors is off).
     void run(const HostAction &action);
+    // The tour turns the message off: it reports failures itself.
+    void setReportErrors(bool on) { m_reportErrors = on; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();
+    void placeOnScreen();
     void open();
     bool save();
     bool saveAs();
@@ -53,6 +57,8 @@ private:
     DrawingView *m_view;
     QPlainTextEdit *m_logPane;
     QLabel *m_entityLabel;
+    bool m_followLog = true;
+    bool m_reportErrors = true;
 };
 
 } // namespace demo

@@ -68,11 +68,20 @@ SunCalculatorDialog::SunCalculatorDialog(HostSession &session, const Drawing &dr
     form->addRow(tr("Elevation (above the horizon)"), m_elevation);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    QPushButton *calculateButton = buttons->addButton(tr("Calculate"), QDialogButtonBox::ActionRole);
+    QPushButton *calculateButton = buttons->addButton(tr("&Calculate"), QDialogButtonBox::ActionRole);
     calculateButton->setObjectName(QStringLiteral("CalculateButton"));
+    // Enter calculates: Close only on a click or Esc, so typed values are
+    // never thrown away by Enter.
+    QPushButton *closeButton = buttons->button(QDialogButtonBox::Close);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+    closeButton->setAutoDefault(false);
     calculateButton->setDefault(true);
     connect(calculateButton, &QPushButton::clicked, this, &SunCalculatorDialog::calculate);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The results follow the inputs as they change.
+    for (QDoubleSpinBox *box : {m_latitude, m_longitude, m_timeZone})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &SunCalculatorDialog::calculate);
+    connect(m_when, &QDateTimeEdit::dateTimeChanged, this, &SunCalculatorDialog::calculate);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("The site comes from the drawing; the component computes the sun.")));

@@ -36,6 +36,10 @@ void quietPlatformWarnings(QtMsgType type, const QMessageLogContext &, const QSt
 int tourSteps(const QDir &folder)
 {
     MainWindow window;
+    // The tour reports failures itself, and its picture of the window has
+    // the same size whatever screen it runs on.
+    window.setReportErrors(false);
+    window.resize(1100, 720);
     window.show();
     ModalScreenshots screenshots;
     int failures = 0;
