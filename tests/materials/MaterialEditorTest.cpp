@@ -176,41 +176,51 @@ TEST_F(Editor, EmptyNameKeepsTheDialogOpenWithAMessage)
     EXPECT_EQ(message, "Please enter a name for the new material.");
 }
 
-// Renaming a drawing material, by the answer to "remove the old one?" and
-// to the overwrite question when the new name's file exists already.
-TEST_F(Editor, RenamingADrawingMaterial)
+// Renaming a material, by the answer to "remove the old one?", to the
+// overwrite question when the new name's file exists already, and when the
+// new file cannot be written.
+TEST_F(Editor, RenamingAMaterial)
 {
     struct Case {
         const char *what;
+        const char *handle; // empty: a material of the library only
+        const char *typed;
         QMessageBox::StandardButton removeOld;
         bool newFileExists;
         QMessageBox::StandardButton overwrite;
+        bool writeFails;
         bool returnsNewRecord, returnsOldRecord, oldFileKept, newFileWritten, oldMarkedRemoved;
     };
+    const auto No = QMessageBox::No, Yes = QMessageBox::Yes, None = QMessageBox::NoButton;
     const Case cases[] = {
-        {"Yes: old file trashed, new record", QMessageBox::Yes, false, QMessageBox::NoButton, true, false, false, true, true},
-        {"No: old file and record kept, record renamed", QMessageBox::No, false, QMessageBox::NoButton, false, true, true, true, false},
-        {"Yes, overwrite declined: nothing changes", QMessageBox::Yes, true, QMessageBox::No, false, false, true, false, false},
+        {"drawing, Yes: old file trashed, new record", "H1", "New", Yes, false, None, false, true, false, false, true, true},
+        {"drawing, No: old file kept, record renamed", "H1", "New", No, false, None, false, false, true, true, true, false},
+        {"drawing, Yes, overwrite declined: nothing changes", "H1", "New", Yes, true, No, false, false, false, true, false, false},
+        {"drawing, Yes, write fails: nothing changes", "H1", "Nowhere\\New", Yes, false, None, true, false, false, true, false, false},
+        {"library, Yes: old file trashed, record renamed", "", "New", Yes, false, None, false, false, true, false, true, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        const std::shared_ptr<clsMaterial> old = drawingMaterial(QStringLiteral("Old.tex"), QStringLiteral("H1"));
+        const QString handle = QString::fromLatin1(c.handle);
+        const std::shared_ptr<clsMaterial> old = drawingMaterial(QStringLiteral("Old.tex"), handle);
         if (c.newFileExists)
             writeFile(QStringLiteral("New.tex"), "someone else's");
         testkit::ModalDriver driver;
         QString question;
-        driver.on("MaterialEditorDialog", [](QWidget &w) {
+        driver.on("MaterialEditorDialog", [&c](QWidget &w) {
             testkit::click(w, "RenameButton");
             EXPECT_TRUE(testkit::find<QLineEdit>(w, "MaterialName")->isEnabled());
-            testkit::type(w, "MaterialName", "New");
+            testkit::type(w, "MaterialName", QString::fromLatin1(c.typed));
             slider(w, "Transparency").setValue(30);
             testkit::click(w, "OKButton");
         });
         answerBox(driver, "RemoveMaterialQuestion", c.removeOld, &question);
-        if (c.overwrite != QMessageBox::NoButton)
+        if (c.overwrite != None)
             answerBox(driver, "SaveMaterialOverwrite", c.overwrite);
-        const std::shared_ptr<clsMaterial> saved = show(QStringLiteral("Old.tex"), QStringLiteral("H1"));
+        if (c.writeFails)
+            answerBox(driver, "SaveMaterialFailed", QMessageBox::Ok);
+        const std::shared_ptr<clsMaterial> saved = show(QStringLiteral("Old.tex"), handle);
 
         EXPECT_EQ(question, "Are you sure you'd like to remove the material Old.tex from this drawing?");
         EXPECT_EQ(exists(QStringLiteral("Old.tex")), c.oldFileKept);
