@@ -253,7 +253,7 @@ QString classicNumberText(double value)
 
     // Fifteen significant digits, as d.dddddddddddddde[+-]x.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::min(std::fabs(value), LargestClassicNumber));
     const std::string text(buffer);
     const std::size_t e = text.find('e');
     std::string digits = text.substr(0, 1) + text.substr(2, e - 2);

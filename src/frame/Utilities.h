@@ -49,6 +49,10 @@ QString formatRounded(double value, int places);
 // zero before the point below 1, exponent form below 0.0001 and from 1E+15,
 // a leading blank for values that are not negative.
 QString classicNumberText(double value);
+// The largest magnitude whose classic text reads back as a number: the
+// largest doubles round up, at fifteen digits, past the largest double, so
+// classicNumberText writes them as this.
+constexpr double LargestClassicNumber = 1.79769313486231e308;
 
 // The next comma-separated field of line from the 1-based position, quotes
 // keeping commas inside a field; advances position past the field.

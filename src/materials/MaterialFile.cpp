@@ -18,10 +18,6 @@ namespace {
 
 const QString ImageType = QStringLiteral("Image");
 
-// The largest magnitude whose fifteen-digit text reads back as itself: the
-// largest double, written to fifteen digits, rounds up past it.
-constexpr double LargestKept = 1.79769313486231e308;
-
 // Numbers in a material file are read as the classic tolerant parser reads
 // them: blanks anywhere are skipped, the leading number is taken, text
 // without a number is 0. A number too large for a double ("1e999") is kept
@@ -32,7 +28,7 @@ double number(const QString &field)
     QString compact = field;
     compact.remove(QLatin1Char(' '));
     compact.remove(QLatin1Char('\t'));
-    return std::clamp(leadingNumber(compact), -LargestKept, LargestKept);
+    return std::clamp(leadingNumber(compact), -LargestClassicNumber, LargestClassicNumber);
 }
 
 QString numberList(std::initializer_list<double> values)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cfloat>
 #include <cmath>
 
 using namespace vantorel;
@@ -70,6 +71,18 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartAndIgnoresTheRest)
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("2e")), 2);
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("x1")), 0);
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("1e-999")), 0);
+}
+
+TEST(ClassicNumberText, TheLargestDoublesReadBackAsNumbers)
+{
+    // At fifteen digits they would round up to text past the largest double.
+    for (double value : {DBL_MAX, -DBL_MAX, std::nextafter(LargestClassicNumber, HUGE_VAL)}) {
+        const double back = leadingNumber(classicNumberText(value));
+        EXPECT_TRUE(std::isfinite(back)) << classicNumberText(value).toStdString();
+        EXPECT_EQ(back, std::copysign(LargestClassicNumber, value));
+    }
+    EXPECT_EQ(classicNumberText(-DBL_MAX), QStringLiteral("-1.79769313486231E+308"));
+    EXPECT_EQ(classicNumberText(1e308), QStringLiteral(" 1E+308"));
 }
 
 TEST(LeadingNumber, OutOfRangeGoesTheWayTheMagnitudeDoes)
