@@ -36,7 +36,8 @@ bool clickButton(QWidget &window, const char *name)
     return true;
 }
 
-// A click on the tree entry labelled text, folders opened on the way.
+} // namespace
+
 bool clickTreeEntry(QWidget &window, const QString &text)
 {
     auto *tree = window.findChild<QAbstractItemView *>(QStringLiteral("PresetTree"));
@@ -56,7 +57,6 @@ bool clickTreeEntry(QWidget &window, const QString &text)
     return tree->currentIndex() == found.first();
 }
 
-} // namespace
 
 EditorTour::EditorTour(const QDir &folder) : m_folder(folder)
 {

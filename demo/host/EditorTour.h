@@ -17,6 +17,10 @@ class QWidget;
 
 namespace demo {
 
+// A click on the entry labelled text of the material dialog's tree (window),
+// folders opened on the way; true when the entry became the current one.
+bool clickTreeEntry(QWidget &window, const QString &text);
+
 class EditorTour : public QObject {
     Q_OBJECT
 public:

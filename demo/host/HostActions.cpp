@@ -1,9 +1,12 @@
 #include "HostActions.h"
 
 #include "CityPickerDialog.h"
+#include "EditorTour.h"
 #include "SunCalculatorDialog.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QTabBar>
 
 namespace demo {
 
@@ -30,6 +33,18 @@ TourView lightSelected(const char *view, const QString &name)
                 if (auto *list = window.findChild<QListWidget *>(QStringLiteral("LightList")))
                     if (const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly); !found.isEmpty())
                         list->setCurrentItem(found.first());
+            }};
+}
+
+// The tour's view of the material dialog with the chosen material's folder
+// open and its entry clicked, on the library page.
+TourView materialChosen()
+{
+    return {QStringLiteral("Chosen"), [](QWidget &window) {
+                if (auto *tabs = window.findChild<QTabBar *>(QStringLiteral("TextureTabs")))
+                    tabs->setCurrentIndex(0);
+                if (auto *chosen = window.findChild<QLabel *>(QStringLiteral("CurrSelection")))
+                    clickTreeEntry(window, chosen->text().section(QLatin1Char('\\'), -1));
             }};
 }
 
@@ -61,13 +76,16 @@ const std::vector<HostAction> &hostActions()
          QStringLiteral("MaterialsPropertiesDialog"),
          [](HostSession &session, Drawing &drawing, std::size_t entity, QWidget *) {
              return session.assignMaterial(drawing, entity);
-         }},
+         },
+         true,
+         {materialChosen()}},
         {QObject::tr("&Background..."), QKeySequence(Qt::CTRL | Qt::Key_B), QObject::tr("Choose the background material"),
          QObject::tr("MaterialsProperties: the background's material and mapping through ShowBG"),
          QStringLiteral("MaterialsPropertiesDialog-Background"),
          [](HostSession &session, Drawing &drawing, std::size_t, QWidget *) {
              return session.assignBackground(drawing);
-         }},
+         },
+         true},
         {QObject::tr("Material L&ibrary..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
          QObject::tr("Browse the material library: create, edit, rename and delete materials"),
          QObject::tr("MaterialsProperties: LibraryPath, getLibraryMaterials and ShowLibrary"),

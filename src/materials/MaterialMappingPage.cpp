@@ -90,13 +90,14 @@ MaterialMappingPage::MaterialMappingPage(QWidget *parent) : KavoFrame(parent)
 void MaterialMappingPage::build()
 {
     auto *page = new QVBoxLayout;
-    page->setContentsMargins(6, 8, 6, 6);
+    page->setContentsMargins(4, 8, 4, 6);
     page->setSpacing(6);
     setLayout(page);
 
     // Projection and normal, side by side; the projection takes what its
     // captions need, the normal group the rest.
     auto *top = new QHBoxLayout;
+    top->setSpacing(4);
     KavoFrame *projectionFrame = group(this, "IMTypeFrame", Sid::ProjectionType);
     auto *projectionLayout = new QVBoxLayout;
     for (std::size_t i = 0; i < m_projection.size(); ++i) {
@@ -109,6 +110,8 @@ void MaterialMappingPage::build()
 
     m_normalFrame = group(this, "NormalVectorFrame", Sid::PlaneNormalVector);
     auto *normalLayout = new QGridLayout;
+    // Tight columns: the axes' captions are long in some languages.
+    normalLayout->setHorizontalSpacing(2);
     for (int i = 0; i < 3; ++i) {
         m_normal[i] = numberBox(m_normalFrame, Controls::arrayName(QStringLiteral("NormalVec"), i));
         normalLayout->addWidget(m_normal[i], 0, i);

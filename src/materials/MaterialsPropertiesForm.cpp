@@ -35,8 +35,9 @@ namespace {
 // Where the tab strip stands and where the selected page goes (twips).
 constexpr TwipsRect Strip{120, 120, 5535, 5295};
 constexpr double PageLeft = 240, PageTop = 480;
-constexpr TwipsRect Page{PageLeft, PageTop, Strip.width - 2 * (PageLeft - Strip.left),
-                         Strip.bottom() - PageTop - (PageLeft - Strip.left)};
+// The page reaches to just inside the strip's right edge: the mapping page's
+// longer translations need the room.
+constexpr TwipsRect Page{PageLeft, PageTop, Strip.right() - 30 - PageLeft, Strip.bottom() - PageTop - (PageLeft - Strip.left)};
 constexpr double ClientWidth = 9570, ClientHeight = 6015;
 
 // The side panel: a column right of the tab strip, the preview's button and

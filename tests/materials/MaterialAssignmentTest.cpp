@@ -13,7 +13,9 @@
 #include "materials/MaterialsPropertiesDialog.h"
 #include "materials/MaterialsPropertiesForm.h"
 #include "materials/PreviewEngine.h"
+#include "frame/strings/Strings.h"
 #include "testkit/ModalDriver.h"
+#include "testkit/TextFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -556,4 +558,43 @@ TEST_F(Assignment, NewOpensTheEditorAndTheTreeShowsWhatItSaved)
     EXPECT_EQ(props->Show(QStringLiteral("Wall"), QString()), MatOkay);
     EXPECT_EQ(props->textureName(), QStringLiteral("Fresh.tex"));
     EXPECT_TRUE(QFileInfo::exists(pathOf(QStringLiteral("Fresh.tex"))));
+}
+
+TEST_F(Assignment, GermanTextsFitOnEveryPageAndVariant)
+{
+    const QString german = testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm");
+    ASSERT_TRUE(QFile::copy(testkit::builtComponentFolder() + QStringLiteral("/VantorelStrings_de.qm"), german));
+    reopenStringLibrary();
+    props->DoUnload();
+    writeFile(QStringLiteral("Holz/Eiche.tex"), materialFile("Wood"));
+    props->settextureName(QStringLiteral("Holz\\Eiche.tex"));
+    const auto everyPage = [](const char *variant) {
+        return [variant](QWidget &w) {
+            auto &pages = MaterialsPropertiesDialog::instance().form().pages();
+            for (int page = 1; page <= (pages.isStripVisible() ? 2 : 1); ++page) {
+                pages.selectPage(page);
+                EXPECT_EQ(testkit::cutOffTexts(w).join(QStringLiteral("; ")).toStdString(), "") << variant << ", page " << page;
+            }
+            if (std::getenv("VANTOREL_GERMAN_SHOTS"))
+                w.grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("VANTOREL_GERMAN_SHOTS"), variant));
+            testkit::click(w, QStringLiteral("CancelButton"));
+        };
+    };
+    {
+        testkit::ModalDriver driver;
+        driver.on(Form, [&](QWidget &w) {
+            EXPECT_EQ(w.windowTitle(), QStringLiteral("Materialzuweisung"));
+            everyPage("entity")(w);
+        });
+        props->Show(QStringLiteral("Wand"), QString());
+    }
+    for (const auto &[variant, run] : std::initializer_list<std::pair<const char *, std::function<void()>>>{
+             {"background", [&] { props->ShowBG(QString()); }}, {"library", [&] { props->ShowLibrary(QString()); }}}) {
+        testkit::ModalDriver driver;
+        driver.on(Form, everyPage(variant));
+        run();
+    }
+    props->DoUnload();
+    QFile::remove(german);
+    reopenStringLibrary();
 }
