@@ -67,7 +67,7 @@ TEST_F(Help, ShowsTheTopicInTheHelpWindowAndClosesIt)
     vantorel::showHelp(QStringLiteral("vantorel.qch"), QStringLiteral("materials.htm"));
     ASSERT_NE(vantorel::helpWindow(), nullptr);
     EXPECT_TRUE(vantorel::helpWindow()->isVisible());
-    EXPECT_EQ(shownTitle(), QStringLiteral("Choosing a material, a layer or a color"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("Choosing a material"));
 
     QWidget *window = vantorel::helpWindow();
     vantorel::showHelp(QStringLiteral("vantorel.qch"), QString());
@@ -107,7 +107,7 @@ TEST_F(Help, ContentsIndexAndSearchOpenPagesAndBackAndForwardReturn)
         titles << contents->model()->index(row, 0, start).data().toString();
     EXPECT_TRUE(titles.contains(QStringLiteral("Choosing a layer"))) << titles.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(titles.contains(QStringLiteral("Choosing a color")));
-    EXPECT_EQ(contents->currentIndex().data().toString(), QStringLiteral("Choosing a material, a layer or a color"))
+    EXPECT_EQ(contents->currentIndex().data().toString(), QStringLiteral("Choosing a material"))
         << "the contents show where the open page is";
     const QModelIndex layers = contents->model()->index(static_cast<int>(titles.indexOf(QStringLiteral("Choosing a layer"))), 0, start);
     contents->scrollTo(layers);

@@ -8,6 +8,7 @@
 #include <vantorel/clsMaterial.h>
 #include <vantorel/clsMaterialList.h>
 
+#include "frame/Help.h"
 #include "frame/dialogs/PagedFrames.h"
 #include "materials/MaterialTree.h"
 #include "materials/MaterialsPropertiesDialog.h"
@@ -27,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 using namespace vantorel;
@@ -597,4 +599,38 @@ TEST_F(Assignment, GermanTextsFitOnEveryPageAndVariant)
     props->DoUnload();
     QFile::remove(german);
     reopenStringLibrary();
+}
+
+TEST_F(Assignment, HelpOpensEachPagesTopicAndClosesWithTheDialog)
+{
+    testkit::installComponentData({QStringLiteral("vantorel.qch")});
+    QStringList launched;
+    setHelpLauncher([&](const QString &program, const QStringList &) { launched << program; });
+    const auto topics = [](QStringList expected) {
+        return [expected](QWidget &w) {
+            for (int page = 1; page <= expected.size(); ++page) {
+                MaterialsPropertiesDialog::instance().form().pages().selectPage(page);
+                testkit::click(w, QStringLiteral("HelpButton"));
+                ASSERT_TRUE(helpWindow());
+                EXPECT_EQ(shownHelpPage().fileName(), expected[page - 1]);
+                auto *text = helpWindow()->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"));
+                ASSERT_TRUE(text);
+                EXPECT_FALSE(text->toPlainText().isEmpty()) << expected[page - 1].toStdString() << " is in the help file";
+            }
+            testkit::click(w, QStringLiteral("CancelButton"));
+        };
+    };
+    {
+        testkit::ModalDriver driver;
+        driver.on(Form, topics({QStringLiteral("materials.htm"), QStringLiteral("materialmapping.htm")}));
+        props->Show(QStringLiteral("Wall"), QStringLiteral("vantorel.qch"));
+    }
+    EXPECT_FALSE(helpWindow()) << "the dialog's help closes with it";
+    {
+        testkit::ModalDriver driver;
+        driver.on(Form, topics({QStringLiteral("backgrounds.htm"), QStringLiteral("materialmapping.htm")}));
+        props->ShowBG(QStringLiteral("vantorel.qch"));
+    }
+    setHelpLauncher({});
+    EXPECT_EQ(launched, QStringList()) << "the help window showed every topic";
 }
