@@ -58,10 +58,7 @@ constexpr int CaptionRoom = 20;
 template <class T>
 T *control(QWidget *parent, const char *name, std::optional<Sid> id = std::nullopt)
 {
-    auto *made = Controls::named(new T(parent), QString::fromLatin1(name));
-    if (id)
-        Controls::setTag(made, *id);
-    return made;
+    return Controls::make<T>(parent, QString::fromLatin1(name), id);
 }
 
 // A captioned group with a grid for its controls.

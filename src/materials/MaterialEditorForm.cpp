@@ -69,10 +69,7 @@ QString boxText(double value, int places)
 
 QPushButton *button(QWidget *parent, const char *name, Sid caption, const TwipsRect &place)
 {
-    auto *b = Controls::named(new QPushButton(parent), QString::fromLatin1(name));
-    Controls::setTag(b, caption);
-    Twips::place(b, place);
-    return b;
+    return Controls::make<QPushButton>(parent, QString::fromLatin1(name), caption, place);
 }
 
 } // namespace

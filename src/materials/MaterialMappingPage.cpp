@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 namespace vantorel {
 
@@ -52,16 +51,7 @@ const NormalOption normalOptions[] = {
     {"SpecifyButton", Sid::Specify, true, 0, 0, 0},
 };
 
-template <class T>
-T *control(QWidget *parent, const char *name, std::optional<Sid> captionId = std::nullopt)
-{
-    T *c = Controls::named(new T(parent), QString::fromLatin1(name));
-    if (captionId)
-        Controls::setTag(c, *captionId);
-    return c;
-}
-
-KavoFrame *group(QWidget *parent, const char *name, Sid captionId) { return control<KavoFrame>(parent, name, captionId); }
+KavoFrame *group(QWidget *parent, const char *name, Sid captionId) { return Controls::make<KavoFrame>(parent, name, captionId); }
 
 void frameLayout(KavoFrame *frame, QLayout *layout) { frame->setInnerLayout(layout); }
 
@@ -73,7 +63,7 @@ QLineEdit *numberBox(QWidget *parent, const QString &name)
     return box;
 }
 
-QLabel *rowLabel(QWidget *parent, const char *name, Sid id) { return control<QLabel>(parent, name, id); }
+QLabel *rowLabel(QWidget *parent, const char *name, Sid id) { return Controls::make<QLabel>(parent, name, id); }
 
 } // namespace
 
@@ -101,7 +91,7 @@ void MaterialMappingPage::build()
     KavoFrame *projectionFrame = group(this, "IMTypeFrame", Sid::ProjectionType);
     auto *projectionLayout = new QVBoxLayout;
     for (std::size_t i = 0; i < m_projection.size(); ++i) {
-        m_projection[i] = control<QRadioButton>(projectionFrame, projectionOptions[i].name, projectionOptions[i].captionId);
+        m_projection[i] = Controls::make<QRadioButton>(projectionFrame, projectionOptions[i].name, projectionOptions[i].captionId);
         projectionLayout->addWidget(m_projection[i]);
     }
     projectionLayout->addStretch();
@@ -119,7 +109,7 @@ void MaterialMappingPage::build()
     // The three axes under the three boxes; the entity normal and "Specify"
     // on rows of their own, which longer translations need.
     for (std::size_t i = 0; i < m_normalOption.size(); ++i) {
-        m_normalOption[i] = control<QRadioButton>(m_normalFrame, normalOptions[i].name, normalOptions[i].captionId);
+        m_normalOption[i] = Controls::make<QRadioButton>(m_normalFrame, normalOptions[i].name, normalOptions[i].captionId);
         if (i < 3)
             normalLayout->addWidget(m_normalOption[i], 1, static_cast<int>(i));
         else
@@ -140,7 +130,7 @@ void MaterialMappingPage::build()
         grid->addWidget(m_center[i], 0, 1 + i);
         grid->addWidget(m_scale[i], 1, 1 + i);
     }
-    m_autoCenter = control<QCheckBox>(placement, "AutoCenter", Sid::Auto);
+    m_autoCenter = Controls::make<QCheckBox>(placement, "AutoCenter", Sid::Auto);
     grid->addWidget(m_autoCenter, 0, 4);
     grid->addWidget(rowLabel(placement, "VAxisLabel", Sid::Rotation), 2, 0);
     m_rotation = numberBox(placement, QStringLiteral("Rotation"));
@@ -159,9 +149,9 @@ void MaterialMappingPage::build()
     // variant shows "Render Options", the background variant "Fit".
     KavoFrame *scaling = group(this, "Frame3", Sid::ScalingOptions);
     auto *scalingLayout = new QGridLayout;
-    m_tile = control<QCheckBox>(scaling, "TileButton", Sid::ScalingTile);
-    m_maintainAR = control<QCheckBox>(scaling, "MaintainARButton", Sid::MaintainAR);
-    m_fit = control<QCheckBox>(scaling, "FitButton", Sid::Fit);
+    m_tile = Controls::make<QCheckBox>(scaling, "TileButton", Sid::ScalingTile);
+    m_maintainAR = Controls::make<QCheckBox>(scaling, "MaintainARButton", Sid::MaintainAR);
+    m_fit = Controls::make<QCheckBox>(scaling, "FitButton", Sid::Fit);
     scalingLayout->addWidget(m_tile, 0, 0);
     scalingLayout->addWidget(m_maintainAR, 0, 1);
     scalingLayout->addWidget(m_fit, 1, 0);
@@ -173,7 +163,7 @@ void MaterialMappingPage::build()
     auto *renderOptions = m_renderOptions = Controls::named(new KavoFrame(this), QStringLiteral("RenderOptionsFrame"));
     renderOptions->setCaption(QStringLiteral("Render Options"));
     auto *renderLayout = new QHBoxLayout;
-    m_shadowOnly = control<QCheckBox>(renderOptions, "ShadowOnlyButton", Sid::HideSurface);
+    m_shadowOnly = Controls::make<QCheckBox>(renderOptions, "ShadowOnlyButton", Sid::HideSurface);
     renderLayout->addWidget(m_shadowOnly);
     renderLayout->addStretch();
     frameLayout(renderOptions, renderLayout);

@@ -24,9 +24,7 @@ namespace {
 template <class T>
 T *control(QWidget *parent, const QString &name, std::optional<Sid> caption = std::nullopt)
 {
-    T *c = Controls::named(new T(parent), name);
-    if (caption)
-        Controls::setTag(c, *caption);
+    T *c = Controls::make<T>(parent, name, caption);
     // The page keeps its shape whatever the type hides.
     QSizePolicy policy = c->sizePolicy();
     policy.setRetainSizeWhenHidden(true);

@@ -59,22 +59,6 @@ constexpr int paletteIndex(int column, int row)
 static_assert(paletteIndex(0, 0) == 19 && paletteIndex(23, 0) == 249);
 static_assert(paletteIndex(0, 5) == 10 && paletteIndex(23, 5) == 240 && paletteIndex(23, 9) == 248);
 
-KavoFrame *group(QWidget *form, const QString &name, Sid id, const TwipsRect &at)
-{
-    auto *frame = Controls::named(new KavoFrame(form), name);
-    Controls::setTag(frame, id);
-    Twips::place(frame, at);
-    return frame;
-}
-
-template <class T>
-T *control(QWidget *form, const QString &name, const TwipsRect &at)
-{
-    auto *made = Controls::named(new T(form), name);
-    Twips::place(made, at);
-    return made;
-}
-
 } // namespace
 
 ColorDialogForm::ColorDialogForm(ColorDialog &dialog) : DialogForm(FormName), m_dialog(dialog)
@@ -83,15 +67,15 @@ ColorDialogForm::ColorDialogForm(ColorDialog &dialog) : DialogForm(FormName), m_
     setFixedSize(Twips::sizeToPixels(ClientWidth, ClientHeight));
     buildSwatches();
 
-    m_indexLabel = control<QLabel>(this, QStringLiteral("Label1"), IndexLabel);
+    m_indexLabel = Controls::make<QLabel>(this, QStringLiteral("Label1"), std::nullopt, IndexLabel);
     Controls::setTag(m_indexLabel, Sid::ColorAndIndex);
     m_indexLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_preview = control<ColorButton>(this, QStringLiteral("ColorPreview"), Preview);
+    m_preview = Controls::make<ColorButton>(this, QStringLiteral("ColorPreview"), std::nullopt, Preview);
     m_preview->setDefault(true);
-    m_number = control<QLineEdit>(this, QStringLiteral("NumberPreview"), Number);
-    auto *help = control<QPushButton>(this, QStringLiteral("HelpButton"), HelpButton);
+    m_number = Controls::make<QLineEdit>(this, QStringLiteral("NumberPreview"), std::nullopt, Number);
+    auto *help = Controls::make<QPushButton>(this, QStringLiteral("HelpButton"), std::nullopt, HelpButton);
     Controls::setTag(help, Sid::Help);
-    auto *done = control<QPushButton>(this, QStringLiteral("CancelButton"), DoneButton);
+    auto *done = Controls::make<QPushButton>(this, QStringLiteral("CancelButton"), std::nullopt, DoneButton);
     Controls::setTag(done, Sid::Done);
     setCancelButton(done);
 
@@ -103,16 +87,16 @@ ColorDialogForm::ColorDialogForm(ColorDialog &dialog) : DialogForm(FormName), m_
 
 void ColorDialogForm::buildSwatches()
 {
-    KavoFrame *standard = group(this, QStringLiteral("Frame1"), Sid::StandardColors, StandardGroup);
+    KavoFrame *standard = Controls::make<KavoFrame>(this, QStringLiteral("Frame1"), Sid::StandardColors, StandardGroup);
     for (int i = 0; i < static_cast<int>(StandardLefts.size()); ++i)
         swatch(standard, FirstIndex + i, StandardLefts[static_cast<std::size_t>(i)], StandardTop, StandardWidth,
                StandardHeight);
 
-    KavoFrame *grays = group(this, QStringLiteral("Frame2"), Sid::GrayShades, GrayGroup);
+    KavoFrame *grays = Controls::make<KavoFrame>(this, QStringLiteral("Frame2"), Sid::GrayShades, GrayGroup);
     for (int k = 0; k < GrayCount; ++k)
         swatch(grays, FirstGray + k, GrayFirstLeft + GrayStep * k, GrayTop, GrayWidth, GrayHeight);
 
-    KavoFrame *palette = group(this, QStringLiteral("Frame3"), Sid::FullColorPalette, PaletteGroup);
+    KavoFrame *palette = Controls::make<KavoFrame>(this, QStringLiteral("Frame3"), Sid::FullColorPalette, PaletteGroup);
     for (int column = 0; column < static_cast<int>(PaletteColumnLefts.size()); ++column)
         for (int row = 0; row < static_cast<int>(PaletteRowTops.size()); ++row)
             swatch(palette, paletteIndex(column, row), PaletteColumnLefts[static_cast<std::size_t>(column)],

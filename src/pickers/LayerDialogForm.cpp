@@ -23,10 +23,7 @@ constexpr double ColumnMargin = 50;
 
 QPushButton *button(QWidget *form, const QString &name, Sid id, double left)
 {
-    auto *made = Controls::named(new QPushButton(form), name);
-    Controls::setTag(made, id);
-    Twips::place(made, {left, ButtonTop, ButtonWidth, ButtonHeight});
-    return made;
+    return Controls::make<QPushButton>(form, name, id, {left, ButtonTop, ButtonWidth, ButtonHeight});
 }
 
 } // namespace

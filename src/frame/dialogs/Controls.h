@@ -3,6 +3,7 @@
 // control carries for translateForm is its dynamic property "tag".
 #pragma once
 
+#include "frame/Twips.h"
 #include "frame/strings/Sid.h"
 
 #include <vantorel/Object.h>
@@ -12,6 +13,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <optional>
 #include <stdexcept>
 
 namespace vantorel::Controls {
@@ -30,6 +32,25 @@ T *named(T *control, const QString &name)
 // The string id (or other tag text) a control carries.
 inline void setTag(QObject *control, const QVariant &tag) { control->setProperty("tag", tag); }
 inline void setTag(QObject *control, Sid id) { setTag(control, static_cast<int>(id)); }
+
+// A new control of type T on parent, named, and tagged with its caption's ID
+// when it has one: how forms build their controls.
+template <class T>
+T *make(QWidget *parent, const QString &name, std::optional<Sid> caption = std::nullopt)
+{
+    T *control = named(new T(parent), name);
+    if (caption)
+        setTag(control, *caption);
+    return control;
+}
+// The same, placed where the twips say.
+template <class T>
+T *make(QWidget *parent, const QString &name, std::optional<Sid> caption, const TwipsRect &place)
+{
+    T *control = make<T>(parent, name, caption);
+    Twips::place(control, place);
+    return control;
+}
 inline QVariant tag(const QObject *control) { return control->property("tag"); }
 
 // How a control's font differs from its form's (a larger, bold title).

@@ -43,10 +43,10 @@
 //         explicit LayerDialogForm(LayerDialog &dialog); // : DialogForm(FormName)
 //     };
 //
-// The form keeps typed pointers to its controls and names them for tests
-// (Controls::named), tags them with Sid names, and places them with
-// Twips::place where their places are fixed in twips (Qt layouts where they
-// are left open). Pages behind a tab strip: PagedFrames.h. The public object
+// The form builds its controls named and tagged with Sid names
+// (Controls::make), keeps typed pointers to them, and places them with
+// twips rectangles where their places are fixed (Qt layouts where they are
+// left open). Pages behind a tab strip: PagedFrames.h. The public object
 // reaches its dialog through DialogBacked.h.
 #pragma once
 
