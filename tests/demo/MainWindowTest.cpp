@@ -7,10 +7,12 @@
 #include "document/DrawingFile.h"
 #include "document/SampleDrawing.h"
 
+#include "frame/ComponentFolder.h"
 #include "testkit/ModalDriver.h"
 #include "testkit/TestEnvironment.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -181,4 +183,23 @@ TEST(MainWindow, QuickLightsRunsTheReducedLightingDialog)
     });
     window.run(action("LightingDialog-Light"));
     EXPECT_TRUE(window.drawing() == sampleDrawing());
+}
+
+TEST(MainWindow, AMaterialMadeWithNewInTheMaterialDialogLandsInTheLibraryAndTheDrawing)
+{
+    const QString library = vantorel::libraryFolder();
+    QDir(library).removeRecursively();
+    QDir().mkpath(library);
+    MainWindow window;
+    testkit::ModalDriver driver;
+    driver.on(QStringLiteral("MaterialsPropertiesDialog"), [](QWidget &w) { testkit::click(w, QStringLiteral("NewButton")); });
+    driver.on(QStringLiteral("MaterialEditorDialog"), [](QWidget &editor) {
+        testkit::type(editor, QStringLiteral("MaterialName"), QStringLiteral("Porch Paint"));
+        testkit::click(editor, QStringLiteral("OKButton"));
+    });
+    driver.on(QStringLiteral("MaterialsPropertiesDialog"), [](QWidget &w) { testkit::click(w, QStringLiteral("OKButton")); });
+    window.run(action("MaterialsPropertiesDialog"));
+    EXPECT_EQ(window.drawing().entities[0].material, QStringLiteral("Porch Paint.tex"));
+    EXPECT_TRUE(QFile::exists(library + QStringLiteral("/Porch Paint.tex")));
+    QDir(library).removeRecursively();
 }
