@@ -1,18 +1,20 @@
 // A library of 10,000 materials in 100 folders, as a large office keeps one:
-// how long the scan that fills the assignment dialog's tree takes, how long
+// how long the scan that fills the assignment dialog's tree takes (against
+// the plain walk of the same folders), filling the tree itself, how long
 // loading and saving material files take, and how long the assignment
 // dialog takes to load.
 #include <vantorel/MaterialsProperties.h>
 #include <vantorel/SortedStringList.h>
 #include <vantorel/clsMaterial.h>
 
-#include "frame/ComponentFolder.h"
-#include "materials/LibraryEntryPath.h"
+#include "common/LargeLibrary.h"
+#include "frame/Application.h"
 #include "materials/MaterialLibrary.h"
+#include "materials/MaterialTree.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QDirIterator>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -20,51 +22,11 @@ using namespace vantorel;
 
 namespace {
 
-constexpr int Folders = 100;
-constexpr int PerFolder = 100;
+using bench::Folders;
+using bench::PerFolder;
+using bench::materialName;
 
-QString materialName(int folder, int index)
-{
-    // Names that do not arrive sorted: the folder listing order is the file
-    // system's, and the list sorts as it goes.
-    return QStringLiteral("Folder %1\\Material %2.tex").arg((folder * 37) % Folders, 3, 10, QLatin1Char('0')).arg((index * 53) % PerFolder);
-}
-
-// Writes the library once, into a component folder of its own.
-class Library {
-public:
-    Library()
-    {
-        setComponentFolder(m_component.path());
-        clsMaterial sample;
-        sample.settexturepreset(QStringLiteral("Sample.tex"));
-        sample.setTextureType(QStringLiteral("Marble"));
-        QDir().mkpath(libraryEntryPath(QString()));
-        sample.save(false);
-        QFile file(libraryEntryPath(sample.texturepreset()));
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        QFile::remove(file.fileName());
-        for (int f = 0; f < Folders; ++f) {
-            for (int i = 0; i < PerFolder; ++i) {
-                const QString path = libraryEntryPath(materialName(f, i));
-                if (i == 0)
-                    QDir().mkpath(QFileInfo(path).absolutePath());
-                QFile out(path);
-                out.open(QIODevice::WriteOnly);
-                out.write(bytes);
-            }
-        }
-    }
-
-private:
-    QTemporaryDir m_component;
-};
-
-void ensureLibrary()
-{
-    static Library library;
-}
+void ensureLibrary() { bench::LargeLibrary::instance(); }
 
 void ScanLibrary(benchmark::State &state)
 {
@@ -79,6 +41,52 @@ void ScanLibrary(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(ScanLibrary)->Unit(benchmark::kMillisecond);
+
+// What the scan costs beyond walking the folders: the same walk as `find
+// LIBRARY -name '*.tex'`, unsorted, in the same run.
+void FindTexFiles(benchmark::State &state)
+{
+    const QString folder = bench::LargeLibrary::instance().folder();
+    int count = 0;
+    for (auto _ : state) {
+        count = 0;
+        QDirIterator it(folder, {QStringLiteral("*.tex")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            ++count;
+        }
+    }
+    state.counters["materials"] = count;
+}
+BENCHMARK(FindTexFiles)->Unit(benchmark::kMillisecond);
+
+// The assignment dialog's tree under "All": the scan, the 200 drawing
+// materials and the 10,100 nodes made and handed to the view.
+void FillTree(benchmark::State &state)
+{
+    ensureLibrary();
+    vantorel::Application::ensure(QStringLiteral("bench"));
+    bench::LargeLibrary::loadDrawingMaterials();
+    QTreeWidget tree;
+    MaterialTree filler(tree);
+    for (auto _ : state)
+        filler.fill(MaterialTree::entries(true, true));
+    state.counters["top-level nodes"] = tree.topLevelItemCount();
+}
+BENCHMARK(FillTree)->Unit(benchmark::kMillisecond);
+
+// The same tree narrowed by a search that 100 materials match.
+void FillTreeSearched(benchmark::State &state)
+{
+    ensureLibrary();
+    vantorel::Application::ensure(QStringLiteral("bench"));
+    bench::LargeLibrary::loadDrawingMaterials();
+    QTreeWidget tree;
+    MaterialTree filler(tree);
+    for (auto _ : state)
+        filler.fill(MaterialTree::entries(true, true), QStringLiteral("material 17."));
+}
+BENCHMARK(FillTreeSearched)->Unit(benchmark::kMillisecond);
 
 void LoadThousandMaterials(benchmark::State &state)
 {

@@ -27,6 +27,9 @@ public:
     // Inserts str at its sorted place; nothing when an entry equal to it
     // (letter case ignored) is there already, which keeps its spelling.
     void add(const QString &str);
+    // The same as add for each of strs in turn, in one sort: what a scan of
+    // thousands of names uses.
+    void addAll(const QStringList &strs);
 
     // The entries in order (what the enumerator walks).
     const QStringList &items() const { return m_items; }

@@ -16,7 +16,8 @@ namespace vantorel {
 
 namespace {
 
-void scanFolder(const QString &subfolder, SortedStringList &list, QSet<QString> &visited)
+// Collects the names in scan order; the caller sorts them in one go.
+void scanFolder(const QString &subfolder, QStringList &list, QSet<QString> &visited)
 {
     const QString folder = libraryEntryPath(subfolder);
     if (folder.isEmpty())
@@ -39,7 +40,7 @@ void scanFolder(const QString &subfolder, SortedStringList &list, QSet<QString> 
         if (entry.isDir())
             folders << prefix + name;
         else if (name.endsWith(QStringLiteral(".tex"), Qt::CaseSensitive))
-            list.add(prefix + name);
+            list << prefix + name;
     }
     for (const QString &sub : folders)
         scanFolder(sub, list, visited);
@@ -55,7 +56,9 @@ QWidget *messageOwner()
 void scanLibrary(const QString &subfolder, SortedStringList &list)
 {
     QSet<QString> visited;
-    scanFolder(subfolder, list, visited);
+    QStringList names;
+    scanFolder(subfolder, names, visited);
+    list.addAll(names);
 }
 
 void recycleFile(const QString &path)

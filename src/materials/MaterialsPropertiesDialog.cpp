@@ -26,6 +26,35 @@ MaterialsPropertiesDialog::~MaterialsPropertiesDialog() = default;
 MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowBG(const QString &help_file_name, bool light,
                                                                    QWidget *owner)
 {
+    prepareBG(light);
+    return run(help_file_name, owner);
+}
+
+MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowNormal(const QString &ent_name,
+                                                                       const QString &help_file_name, bool light,
+                                                                       QWidget *owner)
+{
+    prepareNormal(ent_name, light);
+    return run(help_file_name, owner);
+}
+
+MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowLibrary(const QString &help_file_name, bool light,
+                                                                        QWidget *owner)
+{
+    prepareLibrary(light);
+    MaterialsPropertiesDialogResults result;
+    {
+        const PagedFrames::HiddenStrip hidden = form().pages().hideStripForRun();
+        result = run(help_file_name, owner);
+    }
+    // A title-bar close unloaded the form; a new one starts with it shown.
+    if (isLoaded())
+        form().clearButton().setVisible(true);
+    return result;
+}
+
+void MaterialsPropertiesDialog::prepareBG(bool light)
+{
     MaterialsPropertiesForm &f = form();
     lightMode = light;
     backgroundMode = true;
@@ -39,12 +68,11 @@ MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowBG(const QString
     // The preview below is of this run, whose tiling is the mapping's.
     libraryMode = false;
     f.refreshPreview();
-    return run(help_file_name, owner);
+    // The run starts with the dialog becoming active.
+    f.activate();
 }
 
-MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowNormal(const QString &ent_name,
-                                                                       const QString &help_file_name, bool light,
-                                                                       QWidget *owner)
+void MaterialsPropertiesDialog::prepareNormal(const QString &ent_name, bool light)
 {
     MaterialsPropertiesForm &f = form();
     lightMode = light;
@@ -57,11 +85,10 @@ MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowNormal(const QSt
     f.selectShape(rememberedShape >= 1 ? rememberedShape - 1 : 0, true);
     libraryMode = false;
     f.refreshPreview();
-    return run(help_file_name, owner);
+    f.activate();
 }
 
-MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowLibrary(const QString &help_file_name, bool light,
-                                                                        QWidget *owner)
+void MaterialsPropertiesDialog::prepareLibrary(bool light)
 {
     MaterialsPropertiesForm &f = form();
     f.pages().selectPage(1);
@@ -75,21 +102,11 @@ MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowLibrary(const QS
     f.selectShape(rememberedShape >= 1 ? rememberedShape - 1 : 0, true);
     libraryMode = true;
     f.refreshPreview();
-    MaterialsPropertiesDialogResults result;
-    {
-        const PagedFrames::HiddenStrip hidden = f.pages().hideStripForRun();
-        result = run(help_file_name, owner);
-    }
-    // A title-bar close unloaded the form; a new one starts with it shown.
-    if (isLoaded())
-        form().clearButton().setVisible(true);
-    return result;
+    f.activate();
 }
 
 MaterialsPropertiesDialogResults MaterialsPropertiesDialog::run(const QString &help_file_name, QWidget *owner)
 {
-    // The run starts with the dialog becoming active.
-    form().activate();
     runModal(help_file_name, owner);
     return DialogResult;
 }

@@ -33,6 +33,13 @@ public:
     // Browsing and editing the library: no mapping page, no "Clear Assignment".
     MaterialsPropertiesDialogResults ShowLibrary(const QString &help_file_name, bool light, QWidget *owner);
 
+    // The show procedures up to the run: the form arranged for its variant,
+    // its preview drawn, the dialog active. (Library browsing hides the tab
+    // strip for the run itself.) For tools that show the form unrun.
+    void prepareBG(bool light);
+    void prepareNormal(const QString &ent_name, bool light);
+    void prepareLibrary(bool light);
+
     // Draws the chosen material into the preview again.
     void loadPreviewImage();
 

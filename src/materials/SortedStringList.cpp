@@ -3,6 +3,7 @@
 #include "frame/automation/ClassBuilder.h"
 
 #include <QCollator>
+#include <QCollatorSortKey>
 
 #include <algorithm>
 
@@ -51,6 +52,35 @@ void SortedStringList::add(const QString &str)
     if (place != m_items.end() && m_collator->compare(*place, str) == 0)
         return;
     m_items.insert(place, str);
+}
+
+void SortedStringList::addAll(const QStringList &strs)
+{
+    // Each text's collation key is made once; comparing keys is a byte
+    // comparison, far cheaper than asking the collator again for every pair.
+    // The sort is stable with the entries already there first and the new
+    // ones in their order, so of texts that compare equal the one add would
+    // keep stays.
+    struct Keyed {
+        QCollatorSortKey key;
+        QString text;
+    };
+    // In the C locale the collator compares code points without regard to
+    // case, but its keys keep the case: there the key is made of the text
+    // with its case folded.
+    const bool plain = m_collator->locale().language() == QLocale::C;
+    std::vector<Keyed> all;
+    all.reserve(m_items.size() + strs.size());
+    for (const QStringList *texts : {static_cast<const QStringList *>(&m_items), &strs})
+        for (const QString &text : *texts)
+            all.push_back({m_collator->sortKey(plain ? text.toCaseFolded() : text), text});
+    std::stable_sort(all.begin(), all.end(), [](const Keyed &a, const Keyed &b) { return a.key.compare(b.key) < 0; });
+    QStringList merged;
+    merged.reserve(static_cast<qsizetype>(all.size()));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (i == 0 || all[i - 1].key.compare(all[i].key) != 0)
+            merged << std::move(all[i].text);
+    m_items = std::move(merged);
 }
 
 } // namespace vantorel

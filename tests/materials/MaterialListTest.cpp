@@ -47,6 +47,21 @@ TEST(SortedStringList, KeepsCaseInsensitiveOrderAndTheFirstSpelling)
     EXPECT_THROW(list.item(list.Count() + 1), AutomationError);
 }
 
+TEST(SortedStringList, AddingManyAtOnceKeepsWhatAddingEachKeeps)
+{
+    const QStringList first{"beta", "Woods\\oak.tex", "Gamma"};
+    const QStringList more{"Alpha", "gamma", "ALPHA", "WOODS\\Oak.tex", "alpha2", "", "Beta", "delta"};
+    SortedStringList eachInTurn, atOnce;
+    for (const QStringList *names : {&first, &more})
+        for (const QString &n : *names)
+            eachInTurn.add(n);
+    for (const QString &n : first)
+        atOnce.add(n);
+    atOnce.addAll(more);
+    EXPECT_EQ(entries(atOnce), entries(eachInTurn));
+    EXPECT_EQ(entries(atOnce), (QStringList{"", "Alpha", "alpha2", "beta", "delta", "Gamma", "Woods\\oak.tex"}));
+}
+
 TEST(SortedStringList, AnyInsertionOrderGivesTheSameList)
 {
     // The binary search must agree with a plain sorted walk whatever order
