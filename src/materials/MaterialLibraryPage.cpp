@@ -86,6 +86,7 @@ MaterialLibraryPage::MaterialLibraryPage(QWidget *parent) : KavoFrame(parent)
     m_tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     m_tree->setItemDelegate(new LabelEditDelegate(*m_tree, *this));
     layout->addWidget(m_tree, 1, 0, 2, 1);
+    m_filler = std::make_unique<MaterialTree>(*m_tree);
 
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(4);
@@ -127,13 +128,15 @@ MaterialLibraryPage::MaterialLibraryPage(QWidget *parent) : KavoFrame(parent)
     m_filter[2]->setChecked(true);
 }
 
+MaterialLibraryPage::~MaterialLibraryPage() = default;
+
 void MaterialLibraryPage::onLoad() { m_search->setPlaceholderText(uiString(Sid::SearchMaterials)); }
 
 void MaterialLibraryPage::fillTree()
 {
     const bool library = !m_filter[1]->isChecked();
     const bool drawing = !m_filter[0]->isChecked();
-    MaterialTree(*m_tree).fill(MaterialTree::entries(library, drawing), m_search->text());
+    m_filler->fill(MaterialTree::entries(library, drawing), m_search->text());
 }
 
 } // namespace vantorel

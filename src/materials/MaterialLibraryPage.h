@@ -6,6 +6,9 @@
 #pragma once
 
 #include "controls/KavoFrame.h"
+#include "materials/MaterialTree.h"
+
+#include <memory>
 
 #include <array>
 
@@ -21,6 +24,7 @@ class MaterialLibraryPage : public KavoFrame {
     Q_OBJECT
 public:
     explicit MaterialLibraryPage(QWidget *parent = nullptr);
+    ~MaterialLibraryPage() override;
 
     // Rebuilds the tree from the library and the drawing's materials, as the
     // filter options and the search field say.
@@ -46,6 +50,7 @@ Q_SIGNALS:
 
 private:
     QTreeWidget *m_tree;
+    std::unique_ptr<MaterialTree> m_filler;
     QLineEdit *m_search;
     std::array<QRadioButton *, 3> m_filter{};
     std::array<QPushButton *, 6> m_buttons{};

@@ -99,6 +99,10 @@ QStringList MaterialTree::entries(bool library, bool drawing)
 
 void MaterialTree::fill(const QStringList &entries, const QString &filter)
 {
+    if (entries == m_entries && filter == m_filter && m_tree.topLevelItemCount() == m_topLevelCount) {
+        resetView(!filter.isEmpty());
+        return;
+    }
     // The nodes are made away from the view and handed over at once, so the
     // view lays itself out once, not once per node.
     QTreeWidgetItem root;
@@ -110,8 +114,21 @@ void MaterialTree::fill(const QStringList &entries, const QString &filter)
     }
     m_tree.clear();
     m_tree.addTopLevelItems(root.takeChildren());
-    if (!filter.isEmpty())
+    resetView(!filter.isEmpty());
+    m_entries = entries;
+    m_filter = filter;
+    m_topLevelCount = m_tree.topLevelItemCount();
+}
+
+void MaterialTree::resetView(bool filtered)
+{
+    m_tree.setCurrentItem(nullptr);
+    m_tree.clearSelection();
+    if (filtered)
         m_tree.expandAll();
+    else
+        m_tree.collapseAll();
+    m_tree.scrollToTop();
 }
 
 QString MaterialTree::tag(const QTreeWidgetItem &node) { return node.data(0, TagRole).toString(); }

@@ -36,14 +36,24 @@ public:
     // Rebuilds the tree from entries (in their order). With a filter, only
     // the entries whose name (the part before "|") contains it, without
     // regard to case, are placed, and every folder is opened; an empty
-    // filter gives the whole tree with its folders closed.
+    // filter gives the whole tree with its folders closed. Nothing is chosen
+    // afterwards.
     void fill(const QStringList &entries, const QString &filter = QString());
 
     static QString tag(const QTreeWidgetItem &node);
     static QString key(const QTreeWidgetItem &node);
 
 private:
+    // Opens or closes the folders as a new tree has them and chooses nothing.
+    void resetView(bool filtered);
+
     QTreeWidget &m_tree;
+    // What the tree was last built from. The same entries build the same
+    // nodes, so a refill of an unchanged library only resets the view: a
+    // library of thousands of materials reopens without making them again.
+    QStringList m_entries;
+    QString m_filter;
+    int m_topLevelCount = -1;
 };
 
 } // namespace vantorel
