@@ -109,7 +109,7 @@ HelpWindow::HelpWindow(QHelpEngine &engine) : QWidget(nullptr, Qt::Window), m_en
     // A click opens the page, as in a web page's table of contents; Enter
     // and a double-click do too.
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::open);
-    connect(contents, &QAbstractItemView::clicked, this, [this, contents](const QModelIndex &index) {
+    connect(contents, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         if (const QHelpContentItem *item = m_engine.contentModel()->contentItemAt(index))
             open(item->url());
     });
