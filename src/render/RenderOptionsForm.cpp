@@ -383,7 +383,13 @@ void RenderOptionsForm::renderToFile()
     // The dialog hides first: the file dialog stands alone, and the run ends
     // when this handler returns.
     end(CommandRenderToFile);
-    if (!chooseImageFile())
+    // Nothing may leave a handler; a file dialog that fails chose no file.
+    bool chosen = false;
+    try {
+        chosen = chooseImageFile();
+    } catch (...) {
+    }
+    if (!chosen)
         m_dialog.result = CommandCancel;
 }
 
