@@ -19,24 +19,13 @@ bool parseDouble(const char *text, double &out)
     return end != text && *end == '\0';
 }
 
-// Days since 1899-12-30 plus the time of day, from a local date and time.
+// The automation date of a local date and time written YYYY-MM-DDTHH:MM[:SS].
 bool parseAutomationDate(const char *text, double &out)
 {
     int y, mo, d, h, mi, s = 0;
     char tail = 0;
     const int n = std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
-    if ((n != 5 && n != 6) || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59 || h < 0 ||
-        mi < 0 || s < 0)
-        return false;
-    // Days from the civil calendar (proleptic Gregorian), then shift the epoch.
-    const int yy = y - (mo <= 2);
-    const int era = (yy >= 0 ? yy : yy - 399) / 400;
-    const int yoe = yy - era * 400;
-    const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const long days = static_cast<long>(era) * 146097 + doe - 719468; // days since 1970-01-01
-    out = static_cast<double>(days + 25569) + (h * 3600 + mi * 60 + s) / 86400.0;
-    return true;
+    return (n == 5 || n == 6) && vtl_date_from_parts(y, mo, d, h, mi, s, &out) == VTL_OK;
 }
 
 vtl_variant r8(double x, int32_t type = VTL_R8)

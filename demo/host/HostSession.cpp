@@ -1,6 +1,5 @@
 #include "HostSession.h"
 
-#include "AutomationDate.h"
 #include "MappingCalls.h"
 #include "RenderSettingsCalls.h"
 
@@ -42,11 +41,14 @@ QString componentFolder()
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalPath();
 }
 
+// A light the drawing keeps without a date goes in with the date 0.
+vantorel::Date dateOf(const QDateTime &when) { return when.isValid() ? vantorel::toAutomationDate(when) : vantorel::Date{}; }
+
 LightRecord readBack(const vantorel::Light &l)
 {
     return {l.name(),      l.light_type(), l.coord_sys(),  l.light_color(),
             l.intensity(), l.Azimuth(),    l.distance(),   l.Elevation(),
-            l.diameter(),  fromAutomationDate(l.sun_time_date())};
+            l.diameter(),  vantorel::fromAutomationDate(l.sun_time_date())};
 }
 
 QString resultName(vantorel::MaterialsPropertiesDialogResults result)
@@ -255,7 +257,7 @@ std::optional<HostSession::SunPosition> HostSession::calculateSun(const Site &si
                                         CallLog::number(site.TimeZone), when.toString(Qt::ISODate)),
                                [&] {
                                    lighting->calculateSunPosition(site.latitude, site.longitude, site.TimeZone,
-                                                                  toAutomationDate(when), sun.azimuth, sun.elevation);
+                                                                  dateOf(when), sun.azimuth, sun.elevation);
                                    return QStringLiteral("Azimuth = %1, Elevation = %2")
                                        .arg(sun.azimuth, 0, 'f', 4)
                                        .arg(sun.elevation, 0, 'f', 4);
@@ -372,7 +374,7 @@ bool HostSession::editLights(Drawing &drawing, LightingView view)
         m_log.call(lightCall(l), [&] {
             lighting->AddLight(l.name, static_cast<vantorel::LightType>(l.light_type),
                                static_cast<vantorel::LightCoordinateSystem>(l.coord_sys), l.light_color, l.intensity,
-                               l.Azimuth, l.distance, l.Elevation, l.diameter, toAutomationDate(l.sun_time_date));
+                               l.Azimuth, l.distance, l.Elevation, l.diameter, dateOf(l.sun_time_date));
             return QString();
         });
 

@@ -13,6 +13,7 @@
 
 #include <vantorel/Export.h>
 
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -31,6 +32,14 @@ struct Date {
     double value = 0.0;
     bool operator==(const Date &) const = default;
 };
+
+// The automation date of a local date and time, to the second (milliseconds
+// are rounded). An invalid QDateTime, or one before the year 100 or after
+// 9999, raises the overflow run-time error (0x800A0006).
+VANTOREL_EXPORT Date toAutomationDate(const QDateTime &when);
+// The local date and time of an automation date, the time rounded to the
+// second; a date outside the years 100 to 9999 raises the overflow error.
+VANTOREL_EXPORT QDateTime fromAutomationDate(Date date);
 
 // The failure every public member reports. The number is the component's own
 // error (0x80040000 plus an area code), or 0x800A0000 plus n for run-time

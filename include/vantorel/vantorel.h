@@ -102,6 +102,20 @@ VTL_API void vtl_variant_init(vtl_variant *v);
 VTL_API void vtl_variant_clear(vtl_variant *v);
 /* The object's class name, as "Lighting"; valid as long as the library is loaded. */
 VTL_API const char *vtl_class_name(vtl_object *obj);
+/* Automation dates (VTL_DATE) are days since 30 December 1899, the fraction
+ * the time of day. vtl_date_from_parts gives the date of a local date and
+ * time (year 100 to 9999, month 1 to 12, hour 0 to 23, minute and second
+ * 0 to 59): VTL_OK, or VTL_E_INVALIDARG for a day or a time that does not
+ * exist. vtl_date_to_parts splits a date, the time rounded to the second;
+ * VTL_E_INVALIDARG outside those years. Out pointers may be NULL.
+ *
+ *     double noon;
+ *     vtl_date_from_parts(2026, 6, 21, 12, 0, 0, &noon);   // 46194.5
+ */
+VTL_API int32_t vtl_date_from_parts(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
+                                    int32_t second, double *date);
+VTL_API int32_t vtl_date_to_parts(double date, int32_t *year, int32_t *month, int32_t *day, int32_t *hour,
+                                  int32_t *minute, int32_t *second);
 /* The type library as JSON; valid as long as the library is loaded. */
 VTL_API const char *vtl_type_library(void);
 

@@ -1,5 +1,9 @@
 #include "frame/DateTime.h"
 
+#include <vantorel/vantorel.h>
+
+#include <QDateTime>
+
 #include <cmath>
 
 namespace vantorel {
@@ -36,4 +40,67 @@ Date dateFromCalendar(const CalendarTime &time)
     return Date{days < 0 ? days - fraction : days + fraction};
 }
 
+namespace {
+
+bool isCalendarTime(const CalendarTime &t)
+{
+    return t.year >= 100 && t.year <= 9999 && QDate::isValid(t.year, t.month, t.day) && t.hour >= 0 && t.hour < 24 &&
+           t.minute >= 0 && t.minute < 60 && t.second >= 0 && t.second < 60;
+}
+
+} // namespace
+
+Date toAutomationDate(const QDateTime &when)
+{
+    if (!when.isValid())
+        throw AutomationError::runtime(RuntimeError::Overflow);
+    // Whole seconds: a time that rounds up to midnight is the next day.
+    const QDateTime second = when.addMSecs((when.time().msec() >= 500 ? 1000 : 0) - when.time().msec());
+    const CalendarTime t{second.date().year(), second.date().month(), second.date().day(),
+                         second.time().hour(), second.time().minute(), second.time().second()};
+    if (!isCalendarTime(t))
+        throw AutomationError::runtime(RuntimeError::Overflow);
+    return dateFromCalendar(t);
+}
+
+QDateTime fromAutomationDate(Date date)
+{
+    const CalendarTime t = calendarFromDate(date);
+    return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+}
+
 } // namespace vantorel
+
+using namespace vantorel;
+
+extern "C" {
+
+int32_t vtl_date_from_parts(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
+                            double *date)
+{
+    const CalendarTime t{year, month, day, hour, minute, second};
+    if (!isCalendarTime(t))
+        return VTL_E_INVALIDARG;
+    if (date)
+        *date = dateFromCalendar(t).value;
+    return VTL_OK;
+}
+
+int32_t vtl_date_to_parts(double date, int32_t *year, int32_t *month, int32_t *day, int32_t *hour, int32_t *minute,
+                          int32_t *second)
+{
+    CalendarTime t;
+    try {
+        t = calendarFromDate(Date{date});
+    } catch (...) {
+        return VTL_E_INVALIDARG;
+    }
+    const std::pair<int32_t *, int> parts[] = {{year, t.year},  {month, t.month},   {day, t.day},
+                                               {hour, t.hour}, {minute, t.minute}, {second, t.second}};
+    for (const auto &[out, value] : parts)
+        if (out)
+            *out = value;
+    return VTL_OK;
+}
+
+} // extern "C"

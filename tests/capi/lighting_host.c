@@ -109,7 +109,10 @@ int main(void)
     CHECK(strcmp(error.description, "Invalid Light Index") == 0);
 
     /* 21 Jun 2000 12:00 at 40 N 75 W, UTC-5: azimuth and elevation by reference. */
-    vtl_variant sun[6] = {r8(40, VTL_R8), r8(-75, VTL_R8), r8(-5, VTL_R8), r8(36698.5, VTL_DATE), r8(0, VTL_R8),
+    double noon = 0;
+    CHECK(vtl_date_from_parts(2000, 6, 21, 12, 0, 0, &noon) == VTL_OK);
+    CHECK(noon == 36698.5);
+    vtl_variant sun[6] = {r8(40, VTL_R8), r8(-75, VTL_R8), r8(-5, VTL_R8), r8(noon, VTL_DATE), r8(0, VTL_R8),
                           r8(0, VTL_R8)};
     CHECK(vtl_invoke(lighting, id(lighting, "calculateSunPosition"), VTL_METHOD, sun, 6, NULL, NULL) == 0);
     CHECK(sun[4].type == VTL_R8 && fabs(sun[4].v.r8 - 178.4902) < 0.00005);
