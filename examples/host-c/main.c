@@ -24,7 +24,7 @@ static vtl_variant i4(int32_t x)
     return v;
 }
 
-/* Calls the member called name; prints the result code when it fails. */
+/* Calls the member called name; a failure is reported on stderr. */
 static int32_t call(vtl_object *obj, const char *name, vtl_variant *args, int32_t count, vtl_variant *result)
 {
     int32_t dispid = 0;
@@ -34,10 +34,19 @@ static int32_t call(vtl_object *obj, const char *name, vtl_variant *args, int32_
     if (hr == VTL_OK)
         hr = vtl_invoke(obj, dispid, VTL_METHOD, args, count, result, &error);
     if (hr == VTL_E_EXCEPTION)
-        printf("%s: 0x%08X from %s: %s\n", name, (unsigned)error.number, error.source, error.description);
+        fprintf(stderr, "%s failed: error 0x%08X from %s: %s\n", name, (unsigned)error.number, error.source,
+                error.description);
     else if (hr != VTL_OK)
-        printf("%s: result 0x%08X\n", name, (unsigned)hr);
+        fprintf(stderr, "%s failed: result 0x%08X\n", name, (unsigned)hr);
     return hr;
+}
+
+/* 21 June 2026, 12:00 local time, as an automation date. */
+static double noon(void)
+{
+    double date = 0;
+    vtl_date_from_parts(2026, 6, 21, 12, 0, 0, &date);
+    return date;
 }
 
 static void addLight(vtl_object *lighting, const char *name, int32_t type, int32_t color, double intensity,
@@ -54,7 +63,7 @@ static void addLight(vtl_object *lighting, const char *name, int32_t type, int32
     args[6] = r8(distance);
     args[7] = r8(elevation);
     args[8] = r8(0);
-    args[9] = r8(46194.5); /* 2026-06-21 12:00 */
+    args[9] = r8(noon());
     args[9].type = VTL_DATE;
     vtl_variant_init(&result);
     call(lighting, "AddLight", args, 10, &result);
@@ -90,7 +99,7 @@ int main(void)
     args[0] = r8(40.7128);
     args[1] = r8(-74.006);
     args[2] = r8(-5);
-    args[3] = r8(46194.5);
+    args[3] = r8(noon());
     args[3].type = VTL_DATE;
     args[4] = r8(0);
     args[5] = r8(0);
@@ -98,10 +107,20 @@ int main(void)
         printf("sun over New York at noon: azimuth %.2f, elevation %.2f\n", args[4].v.r8, args[5].v.r8);
 
     {
-        /* An index past the end: the component's own error number. */
+        /* An index past the end of the list is the component's own error:
+         * VTL_E_EXCEPTION, with its number, source and description. */
         vtl_variant idx = i4(3), light;
+        vtl_error error;
+        int32_t dispid = 0;
+        memset(&error, 0, sizeof error);
         vtl_variant_init(&light);
-        call(lighting, "getLight", &idx, 1, &light);
+        vtl_get_dispid(lighting, "getLight", &dispid);
+        if (vtl_invoke(lighting, dispid, VTL_METHOD, &idx, 1, &light, &error) != VTL_E_EXCEPTION) {
+            fprintf(stderr, "getLight(3) of two lights did not fail\n");
+            return 1;
+        }
+        printf("getLight(3) of two lights fails, as expected: error 0x%08X from %s: %s\n", (unsigned)error.number,
+               error.source, error.description);
         vtl_variant_clear(&light);
     }
 

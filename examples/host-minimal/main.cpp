@@ -18,7 +18,7 @@ using namespace vantorel;
 int main()
 {
     auto lighting = std::make_shared<Lighting>();
-    const Date noon{46194.5}; // 2026-06-21 12:00 local time
+    const Date noon = toAutomationDate(QDateTime(QDate(2026, 6, 21), QTime(12, 0))); // local time
     lighting->AddLight(QStringLiteral("Ambient"), Ambient, ViewCoord, 0xFFFFFF, 10, 0, 0, 0, 0, noon);
     lighting->AddLight(QStringLiteral("Sun"), PointLight, WorldCoord, 255 + 256 * 255 + 65536 * 235, 80, 180,
                        100000000, 60, 0, noon);
@@ -57,11 +57,15 @@ int main()
     std::printf("render settings: %s, %d samples, floor %g, site %s at %g, %g, UTC%+g\n",
                 qPrintable(settings->RenderingQuality()), settings->AntialiasingSamples(), settings->FloorSize(),
                 qPrintable(settings->cityName()), settings->latitude(), settings->longitude(), settings->TimeZone());
+    // A value outside what the property takes is refused with an error the
+    // host can show.
     try {
         settings->setLightSamples(5);
+        std::fprintf(stderr, "LightSamples = 5 was not refused\n");
+        return 1;
     } catch (const AutomationError &e) {
-        std::printf("LightSamples = 5: error 0x%08X from %s: %s\n", static_cast<unsigned>(e.number()),
-                    qPrintable(e.source()), qPrintable(e.description()));
+        std::printf("LightSamples = 5 is refused, as expected: error 0x%08X from %s: %s\n",
+                    static_cast<unsigned>(e.number()), qPrintable(e.source()), qPrintable(e.description()));
     }
     settings->DoUnload();
 
@@ -90,11 +94,15 @@ int main()
         colors->setColor(i, i * 65793, QStringLiteral("Gray %1").arg(i));
     colors->DoUnload();
 
+    // Asking for a light that is not in the list is the component's own
+    // error: its number, the failing member and a description.
     try {
         lighting->getLight(3);
+        std::fprintf(stderr, "getLight(3) of two lights did not fail\n");
+        return 1;
     } catch (const AutomationError &e) {
-        std::printf("getLight(3): error 0x%08X from %s: %s\n", static_cast<unsigned>(e.number()),
-                    qPrintable(e.source()), qPrintable(e.description()));
+        std::printf("getLight(3) of two lights fails, as expected: error 0x%08X from %s: %s\n",
+                    static_cast<unsigned>(e.number()), qPrintable(e.source()), qPrintable(e.description()));
     }
     return 0;
 }
