@@ -104,18 +104,20 @@ QString registered(QHelpEngineCore &help, const QString &path)
     return name;
 }
 
-// The address of page in the help file, or of its default page when it has
-// no such page; empty when it has neither.
-QUrl pageUrl(QHelpEngineCore &help, const QString &name, const QString &topic)
+// The address of topic in the help file, or of its default page when it has
+// no such page (asked then says false); empty when it has neither.
+QUrl pageUrl(QHelpEngineCore &help, const QString &name, const QString &topic, bool *asked)
 {
     const QList<QUrl> files = help.files(name, QString(), QStringLiteral("htm"));
-    for (const QString &page : {topic, DefaultPage}) {
-        if (page.isEmpty())
-            continue;
+    const QString wanted = topic.isEmpty() ? DefaultPage : topic;
+    for (const QString &page : {wanted, DefaultPage}) {
         for (const QUrl &url : files)
-            if (url.path().endsWith(QLatin1Char('/') + page, Qt::CaseInsensitive))
+            if (url.path().endsWith(QLatin1Char('/') + page, Qt::CaseInsensitive)) {
+                *asked = page == wanted;
                 return url;
+            }
     }
+    *asked = false;
     return files.isEmpty() ? QUrl() : files.first();
 }
 
@@ -129,7 +131,9 @@ QWidget *asker(const QWidget *help)
     return active != help ? active : nullptr;
 }
 
-bool showInWindow(const QString &path, const QString &topic)
+enum class Page { AsAsked, OrDefault };
+
+bool showInWindow(const QString &path, const QString &topic, Page page)
 {
     QHelpEngine *help = engine();
     if (!help || !QFileInfo(path).isFile())
@@ -137,8 +141,9 @@ bool showInWindow(const QString &path, const QString &topic)
     const QString name = registered(*help, path);
     if (name.isEmpty())
         return false;
-    const QUrl url = pageUrl(*help, name, topic);
-    if (url.isEmpty())
+    bool asked = false;
+    const QUrl url = pageUrl(*help, name, topic, &asked);
+    if (url.isEmpty() || (page == Page::AsAsked && !asked))
         return false;
     HelpState &s = state();
     if (!s.window)
@@ -175,9 +180,13 @@ void startAssistant(const QString &path, const QString &topic)
 void showHelp(const QString &helpFileName, const QString &topic)
 {
     try {
-        const QString path = localizedHelpFile(componentPath(QString(), helpFileName));
-        if (!showInWindow(path, topic))
-            startAssistant(path, topic);
+        const QString named = componentPath(QString(), helpFileName);
+        // A page not translated yet shows from the file the host named.
+        if (const QString localized = localizedHelpFile(named);
+            localized != named && showInWindow(localized, topic, Page::AsAsked))
+            return;
+        if (!showInWindow(named, topic, Page::OrDefault))
+            startAssistant(named, topic);
     } catch (...) {
         // Help never interrupts the dialog that asked for it.
     }

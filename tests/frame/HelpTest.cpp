@@ -186,6 +186,10 @@ TEST_F(Help, GermanTextsBringTheGermanHelp)
     EXPECT_EQ(shownTitle(), QStringLiteral("Einen Layer wählen"));
     EXPECT_TRUE(launches.empty());
 
+    vantorel::showHelp(QStringLiteral("vantorel.qch"), QStringLiteral("rendering.htm"));
+    EXPECT_EQ(shownPage(), "rendering.htm") << "a page not in German yet shows in English, not the start page";
+    EXPECT_TRUE(launches.empty());
+
     QFile::remove(testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm"));
     vantorel::reopenStringLibrary();
     vantorel::showHelp(QStringLiteral("vantorel.qch"), QStringLiteral("layers.htm"));
