@@ -243,6 +243,15 @@ TEST_F(Assignment, NodesAreKeyedInTheOrderMadeAndFoldersStartClosed)
         EXPECT_EQ(keys, (QStringList{"1 Node", "2 Node", "3 Node", "4 Node"}));
         EXPECT_FALSE(nodeAt(w, QStringLiteral("Wood"))->isExpanded());
         EXPECT_TRUE(MaterialTree::tag(*nodeAt(w, QStringLiteral("Wood"))).isEmpty());
+        chooseNode(w, QStringLiteral("Wood/Pine.tex"));
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
+    // The next run's tree is new again: folders closed, nothing chosen.
+    show([](QWidget &w) {
+        EXPECT_FALSE(nodeAt(w, QStringLiteral("Wood"))->isExpanded());
+        EXPECT_EQ(treeOf(w).currentItem(), nullptr);
+        EXPECT_TRUE(treeOf(w).selectedItems().isEmpty());
+        EXPECT_EQ(MaterialTree::key(*nodeAt(w, QStringLiteral("Wood/Pine.tex"))), QStringLiteral("4 Node"));
         testkit::click(w, QStringLiteral("CancelButton"));
     });
 }
