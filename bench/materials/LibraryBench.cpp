@@ -68,12 +68,26 @@ void FillTree(benchmark::State &state)
     vantorel::Application::ensure(QStringLiteral("bench"));
     bench::LargeLibrary::loadDrawingMaterials();
     QTreeWidget tree;
-    MaterialTree filler(tree);
     for (auto _ : state)
-        filler.fill(MaterialTree::entries(true, true));
+        MaterialTree(tree).fill(MaterialTree::entries(true, true));
     state.counters["top-level nodes"] = tree.topLevelItemCount();
 }
 BENCHMARK(FillTree)->Unit(benchmark::kMillisecond);
+
+// Filling it again from an unchanged library, as each run of the dialog
+// does: the scan, then only the view is reset.
+void RefillUnchangedTree(benchmark::State &state)
+{
+    ensureLibrary();
+    vantorel::Application::ensure(QStringLiteral("bench"));
+    bench::LargeLibrary::loadDrawingMaterials();
+    QTreeWidget tree;
+    MaterialTree filler(tree);
+    filler.fill(MaterialTree::entries(true, true));
+    for (auto _ : state)
+        filler.fill(MaterialTree::entries(true, true));
+}
+BENCHMARK(RefillUnchangedTree)->Unit(benchmark::kMillisecond);
 
 // The same tree narrowed by a search that 100 materials match.
 void FillTreeSearched(benchmark::State &state)
@@ -82,9 +96,8 @@ void FillTreeSearched(benchmark::State &state)
     vantorel::Application::ensure(QStringLiteral("bench"));
     bench::LargeLibrary::loadDrawingMaterials();
     QTreeWidget tree;
-    MaterialTree filler(tree);
     for (auto _ : state)
-        filler.fill(MaterialTree::entries(true, true), QStringLiteral("material 17."));
+        MaterialTree(tree).fill(MaterialTree::entries(true, true), QStringLiteral("material 17."));
 }
 BENCHMARK(FillTreeSearched)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <QCollatorSortKey>
 
 #include <algorithm>
+#include <numeric>
 
 namespace vantorel {
 
@@ -58,28 +59,27 @@ void SortedStringList::addAll(const QStringList &strs)
 {
     // Each text's collation key is made once; comparing keys is a byte
     // comparison, far cheaper than asking the collator again for every pair.
-    // The sort is stable with the entries already there first and the new
-    // ones in their order, so of texts that compare equal the one add would
-    // keep stays.
-    struct Keyed {
-        QCollatorSortKey key;
-        QString text;
-    };
+    // The texts are put in order by their places, the entries already there
+    // first and the new ones in their order, and the sort is stable, so of
+    // texts that compare equal the one add would keep stays.
     // In the C locale the collator compares code points without regard to
     // case, but its keys keep the case: there the key is made of the text
     // with its case folded.
     const bool plain = m_collator->locale().language() == QLocale::C;
-    std::vector<Keyed> all;
-    all.reserve(m_items.size() + strs.size());
-    for (const QStringList *texts : {static_cast<const QStringList *>(&m_items), &strs})
-        for (const QString &text : *texts)
-            all.push_back({m_collator->sortKey(plain ? text.toCaseFolded() : text), text});
-    std::stable_sort(all.begin(), all.end(), [](const Keyed &a, const Keyed &b) { return a.key.compare(b.key) < 0; });
+    QStringList texts = m_items + strs;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString &text : std::as_const(texts))
+        keys.push_back(m_collator->sortKey(plain ? text.toCaseFolded() : text));
+    std::vector<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
     QStringList merged;
-    merged.reserve(static_cast<qsizetype>(all.size()));
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (i == 0 || all[i - 1].key.compare(all[i].key) != 0)
-            merged << std::move(all[i].text);
+    merged.reserve(texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (i == 0 || keys[order[i - 1]].compare(keys[order[i]]) != 0)
+            merged << std::move(texts[order[i]]);
     m_items = std::move(merged);
 }
 
