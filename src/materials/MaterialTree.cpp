@@ -90,8 +90,10 @@ QStringList MaterialTree::entries(bool library, bool drawing)
     if (library)
         scanLibrary(QString(), list);
     if (drawing) {
+        // A host may have added Nothing to the list; such an entry names no
+        // material.
         for (const std::shared_ptr<clsMaterial> &material : ApplicationGlobal::materialList()->items())
-            if (material->remove_flag() == 0)
+            if (material && material->remove_flag() == 0)
                 list.add(material->texturepreset() + Bar + material->handle());
     }
     return list.items();

@@ -4,6 +4,7 @@
 #include <vantorel/clsMaterialList.h>
 
 #include "materials/MaterialLibrary.h"
+#include "materials/MaterialTree.h"
 #include "testkit/AutomationErrors.h"
 #include "testkit/ModalDriver.h"
 
@@ -108,6 +109,16 @@ TEST(MaterialList, SharesRecordsAndFindsExactly)
     EXPECT_EQ(list.item(1), made);
     list.clear();
     EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(MaterialList, TheTreeOfDrawingMaterialsPassesOverEmptyEntries)
+{
+    const auto list = ApplicationGlobal::materialList();
+    list->clear();
+    list->add(nullptr);
+    list->add(named(QStringLiteral("Oak.tex"), QStringLiteral("1A")));
+    EXPECT_EQ(MaterialTree::entries(false, true), QStringList{QStringLiteral("Oak.tex|1A")});
+    list->clear();
 }
 
 TEST(MaterialList, BadPositionsRaiseInvalidMaterialIndex)
