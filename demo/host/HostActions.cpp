@@ -146,4 +146,12 @@ const std::vector<HostAction> &hostActions()
     return actions;
 }
 
+const HostAction *hostAction(const QString &screenshot)
+{
+    for (const HostAction &action : hostActions())
+        if (action.screenshot == screenshot)
+            return &action;
+    return nullptr;
+}
+
 } // namespace demo

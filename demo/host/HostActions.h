@@ -36,5 +36,7 @@ struct HostAction {
 };
 
 const std::vector<HostAction> &hostActions();
+// The command whose window the tour saves as screenshot; null when none.
+const HostAction *hostAction(const QString &screenshot);
 
 } // namespace demo

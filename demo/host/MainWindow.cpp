@@ -71,9 +71,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     connect(m_view, &DrawingView::currentEntityChanged, this, &MainWindow::showCurrentEntity);
     // The render settings and site tabs open the dialog that edits them.
     const auto runAction = [this](const QString &screenshot) {
-        for (const HostAction &action : hostActions())
-            if (action.screenshot == screenshot)
-                run(action);
+        if (const HostAction *action = hostAction(screenshot))
+            run(*action);
     };
     connect(m_view, &DrawingView::renderSettingsRequested, this,
             [runAction] { runAction(QStringLiteral("RenderOptionsDialog")); });

@@ -61,10 +61,9 @@ int tourSteps(const QDir &folder)
     // material dialog.
     screenshots.setPaused(true);
     EditorTour editor(folder);
-    for (const HostAction &action : hostActions())
-        if (action.screenshot == QLatin1String("MaterialsPropertiesDialog"))
-            for (const QString &path : editor.run([&] { window.run(action); }))
-                print(stdout, path);
+    if (const HostAction *action = hostAction(QStringLiteral("MaterialsPropertiesDialog")))
+        for (const QString &path : editor.run([&] { window.run(*action); }))
+            print(stdout, path);
     for (const QString &problem : editor.problems())
         print(stderr, QStringLiteral("skipped the material editor: %1").arg(problem));
     screenshots.setPaused(false);

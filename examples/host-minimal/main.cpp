@@ -11,9 +11,25 @@
 #include <vantorel/clsCityList.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace vantorel;
+
+// Runs call, which the component must refuse, and prints its error as the
+// outcome expected; false when call did not fail.
+bool failsAsExpected(const char *what, const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const AutomationError &e) {
+        std::printf("%s fails, as expected: error 0x%08X from %s: %s\n", what, static_cast<unsigned>(e.number()),
+                    qPrintable(e.source()), qPrintable(e.description()));
+        return true;
+    }
+    std::fprintf(stderr, "%s did not fail\n", what);
+    return false;
+}
 
 int main()
 {
@@ -59,14 +75,8 @@ int main()
                 qPrintable(settings->cityName()), settings->latitude(), settings->longitude(), settings->TimeZone());
     // A value outside what the property takes is refused with an error the
     // host can show.
-    try {
-        settings->setLightSamples(5);
-        std::fprintf(stderr, "LightSamples = 5 was not refused\n");
+    if (!failsAsExpected("LightSamples = 5", [&] { settings->setLightSamples(5); }))
         return 1;
-    } catch (const AutomationError &e) {
-        std::printf("LightSamples = 5 is refused, as expected: error 0x%08X from %s: %s\n",
-                    static_cast<unsigned>(e.number()), qPrintable(e.source()), qPrintable(e.description()));
-    }
     settings->DoUnload();
 
     // A material assignment as a render command prepares it: the entity's
@@ -96,13 +106,5 @@ int main()
 
     // Asking for a light that is not in the list is the component's own
     // error: its number, the failing member and a description.
-    try {
-        lighting->getLight(3);
-        std::fprintf(stderr, "getLight(3) of two lights did not fail\n");
-        return 1;
-    } catch (const AutomationError &e) {
-        std::printf("getLight(3) of two lights fails, as expected: error 0x%08X from %s: %s\n",
-                    static_cast<unsigned>(e.number()), qPrintable(e.source()), qPrintable(e.description()));
-    }
-    return 0;
+    return failsAsExpected("getLight(3) of two lights", [&] { lighting->getLight(3); }) ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // city list answer the keys a user presses, failures are told.
 #include "CityPickerDialog.h"
 #include "HostActions.h"
+#include "TestActions.h"
 #include "MainWindow.h"
 #include "SunCalculatorDialog.h"
 
@@ -36,14 +37,6 @@ using namespace demo;
 
 namespace {
 
-const HostAction &action(const char *screenshot)
-{
-    for (const HostAction &a : hostActions())
-        if (a.screenshot == QLatin1String(screenshot))
-            return a;
-    ADD_FAILURE() << "no command opens " << screenshot;
-    return hostActions().front();
-}
 
 std::vector<HostSession::City> someCities()
 {

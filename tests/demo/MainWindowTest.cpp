@@ -2,6 +2,7 @@
 // refused with a message and change nothing, and the render commands carry
 // the user's choice in the component's dialogs back into the drawing.
 #include "HostActions.h"
+#include "TestActions.h"
 #include "MainWindow.h"
 
 #include "document/DrawingFile.h"
@@ -19,19 +20,6 @@
 #include <gtest/gtest.h>
 
 using namespace demo;
-
-namespace {
-
-const HostAction &action(const char *screenshot)
-{
-    for (const HostAction &a : hostActions())
-        if (a.screenshot == QLatin1String(screenshot))
-            return a;
-    ADD_FAILURE() << "no command opens " << screenshot;
-    return hostActions().front();
-}
-
-} // namespace
 
 TEST(MainWindow, OpeningAFileThatIsNotADrawingSaysWhyAndKeepsTheDrawing)
 {
