@@ -354,6 +354,10 @@ TEST_F(Assignment, RenamingALeafRenamesItsFile)
         // Onto an existing file: asked, and kept on No.
         editLabel(w, QStringLiteral("Wood/Pine.tex"), QStringLiteral("Ash.tex"));
         EXPECT_EQ(textOf(w, "CurrSelection"), QStringLiteral("Wood\\Pine.tex"));
+        // On Yes the file there goes to the trash and this one takes its name.
+        editLabel(w, QStringLiteral("Wood/Pine.tex"), QStringLiteral("Ash.tex"));
+        EXPECT_EQ(shapeOf(w), QStringLiteral("Wood{Ash.tex=Wood\\Ash.tex}"));
+        editLabel(w, QStringLiteral("Wood/Ash.tex"), QStringLiteral("Pine.tex"));
         testkit::click(w, QStringLiteral("OKButton"));
     });
     driver.on(QStringLiteral("RenameFolderError"), [](QWidget &box) {
@@ -362,11 +366,13 @@ TEST_F(Assignment, RenamingALeafRenamesItsFile)
                   QStringLiteral("You may not change the folder location of the material using the rename command."));
     });
     driver.on(QStringLiteral("RenameReplace"), [](QWidget &box) { testkit::answer(box, QMessageBox::No); });
+    driver.on(QStringLiteral("RenameReplace"), [](QWidget &box) { testkit::answer(box, QMessageBox::Yes); });
     EXPECT_EQ(props->Show(QStringLiteral("Wall"), QString()), MatOkay);
     EXPECT_EQ(props->textureName(), QStringLiteral("Wood\\Pine.tex"));
     EXPECT_EQ(readFile(QStringLiteral("Wood/Pine.tex")), materialFile("Wood"));
-    EXPECT_EQ(readFile(QStringLiteral("Wood/Ash.tex")), materialFile("Marble"));
-    EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("Wood/Oak.tex"))));
+    EXPECT_EQ(QDir(pathOf(QStringLiteral("Wood"))).entryList(QDir::Files), QStringList{"Pine.tex"});
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files");
+    EXPECT_FALSE(QDir(trash).entryList().filter(QStringLiteral("Ash")).isEmpty()) << "the replaced file is in the trash";
 }
 
 TEST_F(Assignment, RenamingADrawingMaterialKeepsTheOldFileUntilTheNewOneIsWritten)
