@@ -557,6 +557,10 @@
             <source>The file &apos;%1&apos; cannot be renamed: %2</source>
             <translation>Die Datei &apos;%1&apos; kann nicht umbenannt werden: %2</translation>
         </message>
+        <message id="5132">
+            <source>Render Options</source>
+            <translation>Renderoptionen</translation>
+        </message>
         <message id="6001">
             <source>Render Settings</source>
             <translation>Rendereinstellungen</translation>

@@ -159,9 +159,7 @@ void MaterialMappingPage::build()
     frameLayout(scaling, scalingLayout);
     page->addWidget(scaling);
 
-    // The group has no string of its own: its caption stays as built.
-    auto *renderOptions = m_renderOptions = Controls::named(new KavoFrame(this), QStringLiteral("RenderOptionsFrame"));
-    renderOptions->setCaption(QStringLiteral("Render Options"));
+    auto *renderOptions = m_renderOptions = group(this, "RenderOptionsFrame", Sid::RenderOptionsGroup);
     auto *renderLayout = new QHBoxLayout;
     m_shadowOnly = Controls::make<QCheckBox>(renderOptions, "ShadowOnlyButton", Sid::HideSurface);
     renderLayout->addWidget(m_shadowOnly);

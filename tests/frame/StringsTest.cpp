@@ -96,9 +96,10 @@ TEST_F(Strings, TheTableHoldsEveryIdOnceAndNamesEachOfTheSixtyFourTexts)
         EXPECT_FALSE(QString::fromUtf8(row.english).isEmpty()) << row.id;
         named += row.variable != nullptr;
     }
-    // The published IDs, and four of the component's own: the tree's search
-    // field and the renaming of a material file.
-    EXPECT_EQ(ids.size(), 198 + 4);
+    // The published IDs, and five of the component's own: the tree's search
+    // field, the renaming of a material file and the mapping page's "Render
+    // Options".
+    EXPECT_EQ(ids.size(), 198 + 5);
     EXPECT_EQ(named, 64);
     // Every member of the table is filled by exactly one row.
     EXPECT_EQ(sizeof(StringTable), 64 * sizeof(QString));
