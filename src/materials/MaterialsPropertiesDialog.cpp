@@ -60,16 +60,13 @@ void MaterialsPropertiesDialog::prepareBG(bool light)
     backgroundMode = true;
     f.setEntity(QString());
     f.showSelection(textureName);
-    f.setWindowTitle(strings().backgroundProperties);
-    f.pages().setHelpTopic(1, QStringLiteral("backgrounds.htm"));
     f.mappingPage().showBackgroundVariant();
     // A disabled shape list previews the material as the background.
-    f.selectShape(PlaneShape, false);
-    // The preview below is of this run, whose tiling is the mapping's.
-    libraryMode = false;
-    f.refreshPreview();
-    // The run starts with the dialog becoming active.
-    f.activate();
+    finishPreparing({.caption = strings().backgroundProperties,
+                     .mappingTopic = QStringLiteral("backgrounds.htm"),
+                     .shape = PlaneShape,
+                     .shapeEnabled = false,
+                     .library = false});
 }
 
 void MaterialsPropertiesDialog::prepareNormal(const QString &ent_name, bool light)
@@ -80,12 +77,11 @@ void MaterialsPropertiesDialog::prepareNormal(const QString &ent_name, bool ligh
     f.mappingPage().showEntityVariant(light);
     f.setEntity(ent_name);
     f.showSelection(textureName);
-    f.setWindowTitle(strings().materialAssignment);
-    f.pages().setHelpTopic(1, QStringLiteral("materials.htm"));
-    f.selectShape(rememberedShape >= 1 ? rememberedShape - 1 : 0, true);
-    libraryMode = false;
-    f.refreshPreview();
-    f.activate();
+    finishPreparing({.caption = strings().materialAssignment,
+                     .mappingTopic = QStringLiteral("materials.htm"),
+                     .shape = rememberedShapeIndex(),
+                     .shapeEnabled = true,
+                     .library = false});
 }
 
 void MaterialsPropertiesDialog::prepareLibrary(bool light)
@@ -97,11 +93,26 @@ void MaterialsPropertiesDialog::prepareLibrary(bool light)
     f.setEntity(QString());
     f.showSelection(QString());
     f.clearButton().setVisible(false);
-    f.setWindowTitle(strings().materialLibrary);
-    f.pages().setHelpTopic(1, QStringLiteral("materials.htm"));
-    f.selectShape(rememberedShape >= 1 ? rememberedShape - 1 : 0, true);
-    libraryMode = true;
+    finishPreparing({.caption = strings().materialLibrary,
+                     .mappingTopic = QStringLiteral("materials.htm"),
+                     .shape = rememberedShapeIndex(),
+                     .shapeEnabled = true,
+                     .library = true});
+}
+
+int MaterialsPropertiesDialog::rememberedShapeIndex() const { return rememberedShape >= 1 ? rememberedShape - 1 : 0; }
+
+void MaterialsPropertiesDialog::finishPreparing(const RunVariant &variant)
+{
+    MaterialsPropertiesForm &f = form();
+    f.setWindowTitle(variant.caption);
+    f.pages().setHelpTopic(1, variant.mappingTopic);
+    f.selectShape(variant.shape, variant.shapeEnabled);
+    // The preview below is of this run, whose tiling is the mapping's unless
+    // the library is browsed.
+    libraryMode = variant.library;
     f.refreshPreview();
+    // The run starts with the dialog becoming active.
     f.activate();
 }
 

@@ -67,6 +67,19 @@ public:
     int rememberedShape = 0;
 
 private:
+    // What differs at the end of the three show procedures; the rest of the
+    // ending (caption, mapping help, shape, preview, activation) is one.
+    struct RunVariant {
+        QString caption;
+        QString mappingTopic;
+        int shape;
+        bool shapeEnabled;
+        bool library;
+    };
+    void finishPreparing(const RunVariant &variant);
+    // The preview shape the last run left, 0 (the sphere) before any.
+    int rememberedShapeIndex() const;
+
     MaterialsPropertiesDialogResults run(const QString &help_file_name, QWidget *owner);
 };
 
