@@ -70,6 +70,14 @@ KavoFrame *group(QWidget *parent, const char *name, Sid id, QGridLayout *&grid)
     return frame;
 }
 
+// An option of a group, in row row of its grid at the left.
+QRadioButton *option(KavoFrame *frame, QGridLayout *grid, int row, const char *name, Sid id)
+{
+    auto *button = control<QRadioButton>(frame, name, id);
+    grid->addWidget(button, row, 0, Qt::AlignLeft);
+    return button;
+}
+
 // Widgets that the dialog hides keep their place, so the dialog does not
 // change its shape from one light to the next.
 void keepPlaceWhenHidden(std::initializer_list<QWidget *> widgets)
@@ -219,20 +227,14 @@ void LightingDialogForm::buildControls()
     m_name = control<QLineEdit>(this, "LightName");
 
     m_typeFrame = group(this, "LightTypeFrame", Sid::LightType, grid);
-    m_ambient = control<QRadioButton>(m_typeFrame, "optAmbient", Sid::Ambient);
-    m_point = control<QRadioButton>(m_typeFrame, "optPoint", Sid::Point);
-    m_distant = control<QRadioButton>(m_typeFrame, "optDistant", Sid::Distant);
-    grid->addWidget(m_ambient, 0, 0, Qt::AlignLeft);
-    grid->addWidget(m_point, 1, 0, Qt::AlignLeft);
-    grid->addWidget(m_distant, 2, 0, Qt::AlignLeft);
+    m_ambient = option(m_typeFrame, grid, 0, "optAmbient", Sid::Ambient);
+    m_point = option(m_typeFrame, grid, 1, "optPoint", Sid::Point);
+    m_distant = option(m_typeFrame, grid, 2, "optDistant", Sid::Distant);
 
     m_coordFrame = group(this, "CoordSystemFrame", Sid::CoordinateSystem, grid);
-    m_viewCoords = control<QRadioButton>(m_coordFrame, "ViewCoords", Sid::View);
-    m_worldCoords = control<QRadioButton>(m_coordFrame, "WorldCoords", Sid::World);
-    m_xyzCoords = control<QRadioButton>(m_coordFrame, "XYZCoords", Sid::XYZ);
-    grid->addWidget(m_viewCoords, 0, 0, Qt::AlignLeft);
-    grid->addWidget(m_worldCoords, 1, 0, Qt::AlignLeft);
-    grid->addWidget(m_xyzCoords, 2, 0, Qt::AlignLeft);
+    m_viewCoords = option(m_coordFrame, grid, 0, "ViewCoords", Sid::View);
+    m_worldCoords = option(m_coordFrame, grid, 1, "WorldCoords", Sid::World);
+    m_xyzCoords = option(m_coordFrame, grid, 2, "XYZCoords", Sid::XYZ);
 
     m_colorFrame = group(this, "ColorFrame", Sid::Color, grid);
     m_color = control<ColorButton>(m_colorFrame, "LightColor");
