@@ -22,6 +22,34 @@ namespace {
 const QColor EditableColor(255, 255, 255);
 const QColor LockedColor(212, 208, 200);
 
+// The projection and normal types number their options from 1, in the
+// order of the option arrays.
+
+// The place (from 1) of the checked one of options; 0 when none is.
+template <std::size_t N>
+std::size_t checkedPlace(const std::array<QRadioButton *, N> &options)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (options[i]->isChecked())
+            return i + 1;
+    return 0;
+}
+
+// Checks the option at place (from 1); a place outside the options is
+// passed over. Selecting the option that is selected already runs its
+// handler too, as a click on it does.
+template <std::size_t N, class Handler>
+void checkPlace(const std::array<QRadioButton *, N> &options, int place, Handler &&handler)
+{
+    if (place < 1 || place > static_cast<int>(N))
+        return;
+    QRadioButton *option = options[static_cast<std::size_t>(place - 1)];
+    if (option->isChecked())
+        handler(option);
+    else
+        option->setChecked(true);
+}
+
 struct ProjectionOption {
     const char *name;
     Sid captionId;
@@ -297,42 +325,24 @@ void MaterialMappingPage::updateScaleControls()
 
 MaterialsPropertiesProjectionType MaterialMappingPage::projectionType() const
 {
-    for (std::size_t i = 0; i < m_projection.size(); ++i)
-        if (m_projection[i]->isChecked())
-            return static_cast<MaterialsPropertiesProjectionType>(i + 1);
-    return MatPlanar;
+    const std::size_t place = checkedPlace(m_projection);
+    return place ? static_cast<MaterialsPropertiesProjectionType>(place) : MatPlanar;
 }
 
 void MaterialMappingPage::setProjectionType(MaterialsPropertiesProjectionType value)
 {
-    if (value < MatPlanar || value > MatSpherical)
-        return;
-    QRadioButton *option = m_projection[static_cast<std::size_t>(value - 1)];
-    // Selecting the option that is selected already runs its handler too, as
-    // a click on it does.
-    if (option->isChecked())
-        onProjectionOption(option);
-    else
-        option->setChecked(true);
+    checkPlace(m_projection, value, [this](QRadioButton *option) { onProjectionOption(option); });
 }
 
 MaterialsPropertiesNormalType MaterialMappingPage::normalType() const
 {
-    for (std::size_t i = 0; i < m_normalOption.size(); ++i)
-        if (m_normalOption[i]->isChecked())
-            return static_cast<MaterialsPropertiesNormalType>(i + 1);
-    return MatXAxis;
+    const std::size_t place = checkedPlace(m_normalOption);
+    return place ? static_cast<MaterialsPropertiesNormalType>(place) : MatXAxis;
 }
 
 void MaterialMappingPage::setNormalType(MaterialsPropertiesNormalType value)
 {
-    if (value < MatXAxis || value > MatUser)
-        return;
-    QRadioButton *option = m_normalOption[static_cast<std::size_t>(value - 1)];
-    if (option->isChecked())
-        onNormalOption(option);
-    else
-        option->setChecked(true);
+    checkPlace(m_normalOption, value, [this](QRadioButton *option) { onNormalOption(option); });
 }
 
 QLineEdit &MaterialMappingPage::normalBox(int idx, const QString &source) const
