@@ -346,7 +346,10 @@ void LightingDialogForm::buildControls()
 
 void LightingDialogForm::connectHandlers()
 {
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] { showSelectedLight(); });
+    // The selection, not the current row: the two differ when an entry is
+    // deselected (Ctrl+click) or selected without becoming current, and the
+    // controls show the light that is selected.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { showSelectedLight(); });
     connect(m_add, &QPushButton::clicked, this, [this] { addLight(); });
     connect(m_delete, &QPushButton::clicked, this, [this] { deleteLight(); });
     for (std::size_t i = 0; i < m_presets.size(); ++i)
@@ -492,7 +495,8 @@ void LightingDialogForm::showSelectedLight()
     const Showing showing(*this);
     m_current.reset();
     std::shared_ptr<Light> light;
-    const int row = m_list->currentRow();
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    const int row = selected.isEmpty() ? -1 : m_list->row(selected.first());
     if (Lighting *lights = m_dialog.lights; lights && row >= 0 && row < lights->getNLights())
         light = lights->getLight(row + 1);
 

@@ -170,6 +170,26 @@ TEST_F(LightingDialogTest, APointLightIsDistantBeyondTenMillion)
     EXPECT_TRUE(lighting->Show(QString()));
 }
 
+TEST_F(LightingDialogTest, TheControlsShowTheSelectedLightAndNoneWhenNothingIsSelected)
+{
+    point(QStringLiteral("lamp"), 100);
+    point(QStringLiteral("spot"), 200);
+    driver.on(Dialog, [](QWidget &w) {
+        auto &list = get<QListWidget>(w, "LightList");
+        list.item(1)->setSelected(true);
+        EXPECT_EQ(boxText(w, "LightName"), QStringLiteral("spot"));
+        list.clearSelection();
+        EXPECT_TRUE(boxText(w, "LightName").isEmpty());
+        EXPECT_FALSE(isEnabled(w, "LightName"));
+        EXPECT_FALSE(isShown(w, "LightAzimuth"));
+        testkit::click(w, "DeleteLight");
+        EXPECT_EQ(boxText(w, "LightName"), QStringLiteral("lamp")) << "nothing deleted, the first light shown";
+        testkit::click(w, "OKButton");
+    });
+    EXPECT_TRUE(lighting->Show(QString()));
+    EXPECT_EQ(lighting->getNLights(), 2);
+}
+
 TEST_F(LightingDialogTest, ChoosingDistantThenPointMovesTheLightAwayAndBack)
 {
     // The second light's distance already puts the slider's thumb at the far
