@@ -13,6 +13,7 @@
 #include "materials/ColorMapPage.h"
 #include "materials/ColorMapSlider.h"
 #include "materials/MaterialEditorDialog.h"
+#include "materials/PreviewBox.h"
 #include "materials/PreviewEngine.h"
 #include "materials/PreviewWorker.h"
 #include "materials/SurfaceFinishPage.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -112,11 +112,7 @@ void MaterialEditorForm::build()
     connect(m_browse, &QPushButton::clicked, this, [this] { browseForName(); });
     connect(m_rename, &QPushButton::clicked, this, [this] { m_name->setEnabled(true); });
 
-    m_preview = Controls::named(new QLabel(this), QStringLiteral("PreviewImage"));
-    m_preview->setFrameShape(QFrame::Panel);
-    m_preview->setFrameShadow(QFrame::Sunken);
-    m_preview->setAlignment(Qt::AlignCenter);
-    Twips::place(m_preview, PreviewPlace);
+    m_preview = new PreviewBox(this, PreviewPlace);
     connect(button(this, "PreviewButton", Sid::Preview, PreviewButtonPlace), &QPushButton::clicked, this,
             [this] { drawPreviewNow(); });
 
@@ -320,10 +316,7 @@ void MaterialEditorForm::drawLivePreview()
 void MaterialEditorForm::showPicture(const QImage &picture)
 {
     m_picture = picture;
-    if (picture.isNull())
-        m_preview->clear();
-    else
-        m_preview->setPixmap(QPixmap::fromImage(picture));
+    m_preview->showPicture(picture);
     Q_EMIT previewShown();
 }
 

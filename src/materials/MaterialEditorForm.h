@@ -15,7 +15,6 @@
 
 #include <cstdint>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +24,7 @@ class clsMaterial;
 class ColorMapPage;
 class MaterialEditorDialog;
 class PagedFrames;
+class PreviewBox;
 class PreviewWorker;
 class SurfaceFinishPage;
 class SurfacePatternPage;
@@ -104,7 +104,7 @@ private:
     QLineEdit *m_name = nullptr;
     QPushButton *m_browse = nullptr;
     QPushButton *m_rename = nullptr;
-    QLabel *m_preview = nullptr;
+    PreviewBox *m_preview = nullptr;
     PagedFrames *m_pages = nullptr;
     SurfacePatternPage *m_pattern = nullptr;
     ColorMapPage *m_colorMap = nullptr;

@@ -15,6 +15,7 @@
 #include "materials/MaterialSave.h"
 #include "materials/MaterialTree.h"
 #include "materials/MaterialsPropertiesDialog.h"
+#include "materials/PreviewBox.h"
 #include "materials/PreviewEngine.h"
 
 #include <vantorel/clsMaterial.h>
@@ -125,11 +126,7 @@ void MaterialsPropertiesForm::buildSidePanel()
     m_selection = Controls::named(new QLabel(this), QStringLiteral("CurrSelection"));
     Twips::place(m_selection, SelectionPlace);
 
-    m_preview = Controls::named(new QLabel(this), QStringLiteral("PreviewImage"));
-    m_preview->setFrameShape(QFrame::Panel);
-    m_preview->setFrameShadow(QFrame::Sunken);
-    m_preview->setAlignment(Qt::AlignCenter);
-    Twips::place(m_preview, PreviewPlace);
+    m_preview = new PreviewBox(this, PreviewPlace);
 
     QPushButton *preview = button(this, "PreviewButton", Sid::Preview, PreviewButtonPlace);
     connect(preview, &QPushButton::clicked, this, [this] { refreshPreview(); });
@@ -285,11 +282,7 @@ void MaterialsPropertiesForm::refreshPreview()
     request.setMaterial(*material);
     request.lightIntensity = (m_brightness->maximum() - m_brightness->value()) * 0.01;
 
-    const QImage picture = previewPicture(request);
-    if (picture.isNull())
-        m_preview->clear();
-    else
-        m_preview->setPixmap(QPixmap::fromImage(picture));
+    m_preview->showPicture(previewPicture(request));
 }
 
 void MaterialsPropertiesForm::chooseNode(const QTreeWidgetItem *node)

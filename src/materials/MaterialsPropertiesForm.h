@@ -23,6 +23,7 @@ class MaterialLibraryPage;
 class MaterialMappingPage;
 class MaterialsPropertiesDialog;
 class PagedFrames;
+class PreviewBox;
 
 class MaterialsPropertiesForm : public DialogForm {
     Q_OBJECT
@@ -73,7 +74,7 @@ private:
     MaterialMappingPage *m_mapping = nullptr;
     QLabel *m_entity = nullptr;
     QLabel *m_selection = nullptr;
-    QLabel *m_preview = nullptr;
+    PreviewBox *m_preview = nullptr;
     QComboBox *m_shape = nullptr;
     QSlider *m_brightness = nullptr;
     QPushButton *m_clear = nullptr;
