@@ -37,7 +37,6 @@ ColorMapPage::ColorMapPage(QWidget *parent)
     , m_help(label(this, "ColormapHelp", Sid::DragBarsHint))
     , m_disabled(label(this, "ColormapDisabledMessage", Sid::NoColormapNeededForThisPattern))
 {
-    setObjectName(Controls::arrayName(QStringLiteral("TextureFrames"), 2));
     Controls::setTag(this, Sid::ColorMap);
     m_disabled->setAlignment(Qt::AlignCenter);
     setColorMapOn(false);

@@ -67,7 +67,6 @@ private:
 
 MaterialLibraryPage::MaterialLibraryPage(QWidget *parent) : KavoFrame(parent)
 {
-    setObjectName(Controls::arrayName(QStringLiteral("TextureFrames"), 1));
     Controls::setTag(this, Sid::MaterialLibrary);
 
     auto *layout = new QGridLayout(this);

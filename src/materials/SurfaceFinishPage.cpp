@@ -44,7 +44,6 @@ const std::array<FinishSlider, 6> finishSliders{{
 
 SurfaceFinishPage::SurfaceFinishPage(QWidget *parent) : KavoFrame(parent)
 {
-    setObjectName(Controls::arrayName(QStringLiteral("TextureFrames"), 3));
     Controls::setTag(this, Sid::SurfaceFinish);
 
     auto *page = new QGridLayout;

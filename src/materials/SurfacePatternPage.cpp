@@ -50,7 +50,6 @@ void showBox(QWidget *box, bool on)
 
 SurfacePatternPage::SurfacePatternPage(QWidget *parent) : KavoFrame(parent)
 {
-    setObjectName(Controls::arrayName(QStringLiteral("TextureFrames"), 1));
     Controls::setTag(this, Sid::SurfacePattern);
     build();
     connect(m_type, &QComboBox::currentTextChanged, this, [this] { layOutForShownType(); });
