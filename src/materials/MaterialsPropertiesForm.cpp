@@ -299,6 +299,10 @@ void MaterialsPropertiesForm::chooseNode(const QTreeWidgetItem *node)
 
 void MaterialsPropertiesForm::renameNode(QTreeWidgetItem *node, const QString &label)
 {
+    // An emptied label names no file: the material would become the hidden
+    // file ".tex" and drop out of the library. The edit is simply undone.
+    if (label.isEmpty())
+        return;
     if (label.contains(QLatin1Char('\\')) || label.contains(QLatin1Char('/'))) {
         QMessageBox error(QMessageBox::Critical, strings().materialNameErrorTitle, strings().renameKeepsFolder,
                           QMessageBox::Ok, this);

@@ -124,6 +124,7 @@ void editLabel(QWidget &w, const QString &path, const QString &label)
             editor = line;
     ASSERT_NE(editor, nullptr) << "the label does not open for editing";
     editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, label);
     QTest::keyClick(editor, Qt::Key_Return);
     // Qt commits the editor's text from the event loop, and the rename runs
@@ -351,6 +352,10 @@ TEST_F(Assignment, RenamingALeafRenamesItsFile)
         // A label with a folder separator is refused and keeps its text.
         editLabel(w, QStringLiteral("Wood/Pine.tex"), QStringLiteral("Other/Pine.tex"));
         EXPECT_EQ(shapeOf(w), QStringLiteral("Wood{Ash.tex=Wood\\Ash.tex, Pine.tex=Wood\\Pine.tex}"));
+        // An emptied label renames nothing.
+        editLabel(w, QStringLiteral("Wood/Pine.tex"), QString());
+        EXPECT_EQ(shapeOf(w), QStringLiteral("Wood{Ash.tex=Wood\\Ash.tex, Pine.tex=Wood\\Pine.tex}"));
+        EXPECT_EQ(textOf(w, "CurrSelection"), QStringLiteral("Wood\\Pine.tex"));
         // Onto an existing file: asked, and kept on No.
         editLabel(w, QStringLiteral("Wood/Pine.tex"), QStringLiteral("Ash.tex"));
         EXPECT_EQ(textOf(w, "CurrSelection"), QStringLiteral("Wood\\Pine.tex"));
