@@ -68,14 +68,17 @@ void FillTree(benchmark::State &state)
     vantorel::Application::ensure(QStringLiteral("bench"));
     bench::LargeLibrary::loadDrawingMaterials();
     QTreeWidget tree;
-    for (auto _ : state)
-        MaterialTree(tree).fill(MaterialTree::entries(true, true));
+    for (auto _ : state) {
+        MaterialTree filler(tree);
+        filler.fill(filler.entries(true, true));
+    }
     state.counters["top-level nodes"] = tree.topLevelItemCount();
 }
 BENCHMARK(FillTree)->Unit(benchmark::kMillisecond);
 
 // Filling it again from an unchanged library, as each run of the dialog
-// does: the scan, then only the view is reset.
+// does: the scan, the names found compared with the last ones rather than
+// sorted again, then only the view is reset.
 void RefillUnchangedTree(benchmark::State &state)
 {
     ensureLibrary();
@@ -83,9 +86,9 @@ void RefillUnchangedTree(benchmark::State &state)
     bench::LargeLibrary::loadDrawingMaterials();
     QTreeWidget tree;
     MaterialTree filler(tree);
-    filler.fill(MaterialTree::entries(true, true));
+    filler.fill(filler.entries(true, true));
     for (auto _ : state)
-        filler.fill(MaterialTree::entries(true, true));
+        filler.fill(filler.entries(true, true));
 }
 BENCHMARK(RefillUnchangedTree)->Unit(benchmark::kMillisecond);
 
@@ -96,8 +99,10 @@ void FillTreeSearched(benchmark::State &state)
     vantorel::Application::ensure(QStringLiteral("bench"));
     bench::LargeLibrary::loadDrawingMaterials();
     QTreeWidget tree;
-    for (auto _ : state)
-        MaterialTree(tree).fill(MaterialTree::entries(true, true), QStringLiteral("material 17."));
+    for (auto _ : state) {
+        MaterialTree filler(tree);
+        filler.fill(filler.entries(true, true), QStringLiteral("material 17."));
+    }
 }
 BENCHMARK(FillTreeSearched)->Unit(benchmark::kMillisecond);
 

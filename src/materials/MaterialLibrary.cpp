@@ -53,13 +53,15 @@ QWidget *messageOwner()
 
 } // namespace
 
-void scanLibrary(const QString &subfolder, SortedStringList &list)
+QStringList libraryFileNames(const QString &subfolder)
 {
     QSet<QString> visited;
     QStringList names;
     scanFolder(subfolder, names, visited);
-    list.addAll(names);
+    return names;
 }
+
+void scanLibrary(const QString &subfolder, SortedStringList &list) { list.addAll(libraryFileNames(subfolder)); }
 
 void recycleFile(const QString &path)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vantorel {
 
@@ -13,6 +14,10 @@ class SortedStringList;
 // listed; the ".tex" test respects case; a folder is a folder whatever its
 // name. Each folder's files are listed before its subfolders are entered.
 void scanLibrary(const QString &subfolder, SortedStringList &list);
+
+// The names scanLibrary adds, in the order the folders list them (unsorted,
+// and with names that differ only in case all kept).
+QStringList libraryFileNames(const QString &subfolder);
 
 // Moves the file at path (a native path) to the trash, so the user can get
 // it back. When the trash cannot take it, the user is asked whether to

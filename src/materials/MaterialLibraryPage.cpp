@@ -135,7 +135,7 @@ void MaterialLibraryPage::fillTree()
 {
     const bool library = !m_filter[1]->isChecked();
     const bool drawing = !m_filter[0]->isChecked();
-    m_filler->fill(MaterialTree::entries(library, drawing), m_search->text());
+    m_filler->fill(m_filler->entries(library, drawing), m_search->text());
 }
 
 } // namespace vantorel

@@ -86,17 +86,29 @@ MaterialTree::MaterialTree(QTreeWidget &tree) : m_tree(tree) {}
 
 QStringList MaterialTree::entries(bool library, bool drawing)
 {
-    SortedStringList list;
+    QStringList found;
     if (library)
-        scanLibrary(QString(), list);
+        found = libraryFileNames(QString());
+    const qsizetype inLibrary = found.size();
     if (drawing) {
         // A host may have added Nothing to the list; such an entry names no
         // material.
         for (const std::shared_ptr<clsMaterial> &material : ApplicationGlobal::materialList()->items())
             if (material && material->remove_flag() == 0)
-                list.add(material->texturepreset() + Bar + material->handle());
+                found << material->texturepreset() + Bar + material->handle();
     }
-    return list.items();
+    if (found == m_found && inLibrary == m_foundInLibrary && QLocale() == m_sortLocale)
+        return m_sorted;
+
+    SortedStringList list;
+    list.addAll(found.first(inLibrary));
+    for (qsizetype i = inLibrary; i < found.size(); ++i)
+        list.add(found[i]);
+    m_found = std::move(found);
+    m_foundInLibrary = inLibrary;
+    m_sortLocale = QLocale();
+    m_sorted = list.items();
+    return m_sorted;
 }
 
 void MaterialTree::fill(const QStringList &entries, const QString &filter)

@@ -11,6 +11,7 @@
 // in the order they are made.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +32,7 @@ public:
     // The entries of the tree in their order: the library's files when
     // library is set, and the drawing's materials not marked for removal
     // when drawing is set.
-    static QStringList entries(bool library, bool drawing);
+    QStringList entries(bool library, bool drawing);
 
     // Rebuilds the tree from entries (in their order). With a filter, only
     // the entries whose name (the part before "|") contains it, without
@@ -54,6 +55,14 @@ private:
     QStringList m_entries;
     QString m_filter;
     int m_topLevelCount = -1;
+    // What the entries were last sorted from: the library's names as found,
+    // the drawing's entries and the locale that ordered them. Sorting
+    // thousands of names costs more than finding them, and an unchanged
+    // library and drawing sort to the same entries again.
+    QStringList m_found;
+    qsizetype m_foundInLibrary = 0;
+    QLocale m_sortLocale;
+    QStringList m_sorted;
 };
 
 } // namespace vantorel

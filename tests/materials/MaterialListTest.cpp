@@ -9,6 +9,7 @@
 #include "testkit/ModalDriver.h"
 
 #include <QStandardPaths>
+#include <QTreeWidget>
 
 using namespace vantorel;
 
@@ -117,7 +118,8 @@ TEST(MaterialList, TheTreeOfDrawingMaterialsPassesOverEmptyEntries)
     list->clear();
     list->add(nullptr);
     list->add(named(QStringLiteral("Oak.tex"), QStringLiteral("1A")));
-    EXPECT_EQ(MaterialTree::entries(false, true), QStringList{QStringLiteral("Oak.tex|1A")});
+    QTreeWidget tree;
+    EXPECT_EQ(MaterialTree(tree).entries(false, true), QStringList{QStringLiteral("Oak.tex|1A")});
     list->clear();
 }
 
@@ -228,4 +230,29 @@ TEST_F(Library, SampleLibraryBesideTheComponentCoversEveryTextureType)
     EXPECT_EQ(folders, (QSet<QString>{"Woods", "Stones", "Metals", "Plastics", "Glass", "Fabrics", "Ceramics", "Backgrounds"}));
     EXPECT_EQ(types, (QSet<QString>{"Use Entity Color", "Solid Color", "Image", "Gradient", "Grit", "Marble", "Wood",
                                     "Checker", "Solid Checker", "Agate", "Bozo", "Granite", "Onion", "Tile", "Brick"}));
+}
+
+// The tree keeps the entries it sorted last; each refill still sees every
+// change to the library and to the drawing's materials since then.
+TEST_F(Library, RefilledTreeEntriesFollowTheLibraryAndTheDrawing)
+{
+    writeFile(QStringLiteral("Oak.tex"), "");
+    const auto drawing = ApplicationGlobal::materialList();
+    drawing->clear();
+    QTreeWidget view;
+    MaterialTree tree(view);
+    EXPECT_EQ(tree.entries(true, true), QStringList{"Oak.tex"});
+    EXPECT_EQ(tree.entries(true, true), QStringList{"Oak.tex"});
+
+    writeFile(QStringLiteral("Woods/ash.tex"), "");
+    const std::shared_ptr<clsMaterial> drawn = drawing->create();
+    drawn->settexturepreset(QStringLiteral("Birch.tex"));
+    drawn->sethandle(QStringLiteral("2B"));
+    EXPECT_EQ(tree.entries(true, true), (QStringList{"Birch.tex|2B", "Oak.tex", "Woods\\ash.tex"}));
+
+    drawn->setremove_flag(1);
+    QFile::remove(pathOf(QStringLiteral("Oak.tex")));
+    EXPECT_EQ(tree.entries(true, true), QStringList{"Woods\\ash.tex"});
+    EXPECT_EQ(tree.entries(false, true), QStringList{});
+    drawing->clear();
 }
