@@ -527,6 +527,13 @@ void LightingDialogForm::pointChosen()
     const std::shared_ptr<Light> light = m_current;
     if (!light)
         return;
+    // Choosing Point changes a light only when it was distant: it comes back
+    // to where the far end of the distance slider puts it. Otherwise the
+    // controls only show the light, so clicking Ambient and then Point again
+    // does not round its values to what the dials and sliders can show.
+    Light *target = editable();
+    const bool comesBack = target && light->coord_sys() != XYZCoord && light->distance() > FarthestPointLight;
+    const Showing showing(*this);
     enable({m_viewCoords, m_worldCoords, m_xyzCoords, m_distance, m_diameter, m_x, m_y, m_z}, true);
     enable({m_date, m_time}, false);
     m_diameterFrame->setVisible(!m_dialog.showLightMode);
@@ -550,11 +557,8 @@ void LightingDialogForm::pointChosen()
     m_elevation->setPlusMinus(true);
     m_elevation->setValue(clampAngle(light->Elevation(), -90, 90));
     m_diameter->setValue(LightSliders::diameter.positionOf(light->diameter()));
-    // A distant light made a point light again comes back through the
-    // distance slider, also when the thumb already stood where the light's
-    // distance puts it.
-    if (editable() && light->coord_sys() != XYZCoord && light->distance() > FarthestPointLight)
-        distanceChanged(m_distance->value());
+    if (comesBack)
+        target->setdistance(LightSliders::distance.valueOf(m_distance->value()));
 
     showCoordinate(m_x, light->distance());
     showCoordinate(m_y, light->Azimuth());
@@ -566,11 +570,14 @@ void LightingDialogForm::distantChosen()
     const std::shared_ptr<Light> light = m_current;
     if (!light)
         return;
+    // What makes a light distant; its direction stays as it is, whatever
+    // part of it the dials can show.
     if (Light *target = editable()) {
         target->setcoord_sys(WorldCoord);
         target->setdiameter(0);
         target->setdistance(DistantDistance);
     }
+    const Showing showing(*this);
     enable({m_viewCoords, m_worldCoords, m_xyzCoords, m_distance, m_diameter, m_x, m_y, m_z}, false);
     enable({m_date, m_time}, true);
     // The coordinates too: a distant light is placed by its direction alone.

@@ -9,7 +9,9 @@
 // they were. So while a light is being shown (the list's selection handler
 // and everything it runs) the handlers update what is on screen and write
 // nothing into the light. Only the user's own edits, an explicit choice of a
-// type or a coordinate system, the presets and the sun calculator write.
+// coordinate system, the presets and the sun calculator write; an explicit
+// choice of a type writes only what makes a light distant (Distant) or brings
+// a distant light back (Point).
 #pragma once
 
 #include "frame/dialogs/DialogForm.h"

@@ -197,11 +197,17 @@ TEST_F(LightingDialogTest, ChoosingDistantThenPointMovesTheLightAwayAndBack)
     for (const double distance : {10000.0, 10'000'000.0}) {
         lighting->clearLights();
         const auto light = point(QStringLiteral("lamp"), distance);
+        // A direction the dials can show only clamped stays as it is.
+        light->setAzimuth(400);
+        light->setElevation(-100);
         driver.on(Dialog, [&](QWidget &w) {
             testkit::click(w, "optDistant");
             EXPECT_EQ(light->coord_sys(), WorldCoord);
             EXPECT_EQ(light->diameter(), 0);
             EXPECT_EQ(light->distance(), 100'000'000);
+            EXPECT_EQ(dialValue(w, "LightAzimuth"), 360);
+            EXPECT_EQ(light->Azimuth(), 400);
+            EXPECT_EQ(light->Elevation(), -100);
             EXPECT_TRUE(isShown(w, "SunPositionFrame"));
 
             testkit::click(w, "optPoint");
@@ -210,6 +216,8 @@ TEST_F(LightingDialogTest, ChoosingDistantThenPointMovesTheLightAwayAndBack)
             EXPECT_EQ(boxText(w, "XCoord"), QStringLiteral(" 1000000"));
             EXPECT_TRUE(isChecked(w, "WorldCoords"));
             EXPECT_EQ(light->light_type(), PointLight);
+            EXPECT_EQ(light->Azimuth(), 400);
+            EXPECT_EQ(light->Elevation(), -100);
             testkit::click(w, "OKButton");
         });
         EXPECT_TRUE(lighting->Show(QString()));
@@ -379,6 +387,12 @@ TEST_F(LightingDialogTest, LookingAtLightsLeavesEveryFieldAsItWas)
         EXPECT_EQ(sliderAt(w, "LightIntensity"), 200);
         for (const char *name : {"xyz", "distant", "far view", "room", "odd system", "view", "distant"})
             testkit::choose(w, "LightList", name);
+        // Ambient and back to Point only shows the light again.
+        for (const char *name : {"view", "xyz", "odd system"}) {
+            testkit::choose(w, "LightList", name);
+            testkit::click(w, "optAmbient");
+            testkit::click(w, "optPoint");
+        }
         testkit::click(w, "OKButton");
     });
     EXPECT_TRUE(lighting->Show(QString()));
