@@ -190,6 +190,11 @@ void MaterialsPropertiesForm::connectCommands()
     connect(&page.button(MaterialLibraryPage::New), &QPushButton::clicked, this, [this] {
         m_dialog.textureName.clear();
         m_dialog.textureHandle.clear();
+        // The choice is gone even when the editor is cancelled, and OK then
+        // clears the assignment: the side panel must not go on showing the
+        // material chosen before.
+        showSelection(QString());
+        refreshPreview();
         editMaterial();
     });
     connect(&page.button(MaterialLibraryPage::Edit), &QPushButton::clicked, this, [this] {
@@ -197,8 +202,10 @@ void MaterialsPropertiesForm::connectCommands()
             editMaterial();
     });
     connect(&page.button(MaterialLibraryPage::Save), &QPushButton::clicked, this, [this] {
+        // A write that fails is told with the system's reason, as the
+        // rename does, rather than passed over as if it had been saved.
         if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
-            material->save(true);
+            saveMaterialReporting(*material, this);
     });
     connect(&page.button(MaterialLibraryPage::Reload), &QPushButton::clicked, this, [this] {
         if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())

@@ -582,6 +582,65 @@ TEST_F(Assignment, NewOpensTheEditorAndTheTreeShowsWhatItSaved)
     EXPECT_TRUE(QFileInfo::exists(pathOf(QStringLiteral("Fresh.tex"))));
 }
 
+TEST_F(Assignment, NewCancelledLeavesNothingChosen)
+{
+    writeFile(QStringLiteral("Oak.tex"), materialFile("Wood"));
+    testkit::ModalDriver driver;
+    driver.on(Form, [](QWidget &w) {
+        chooseNode(w, QStringLiteral("Oak.tex"));
+        testkit::click(w, QStringLiteral("NewButton"));
+        EXPECT_EQ(textOf(w, "CurrSelection"), QString());
+        EXPECT_TRUE(testkit::find<QLabel>(w, QStringLiteral("PreviewImage"))->pixmap().isNull());
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    driver.on(QStringLiteral("MaterialEditorDialog"),
+              [](QWidget &editor) { testkit::click(editor, QStringLiteral("CancelButton")); });
+    EXPECT_EQ(props->Show(QStringLiteral("Wall"), QString()), MatClear);
+}
+
+TEST_F(Assignment, SaveReloadAndReloadAllActOnTheDrawingsMaterials)
+{
+    writeFile(QStringLiteral("Oak.tex"), materialFile("Wood"));
+    writeFile(QStringLiteral("Ash.tex"), materialFile("Marble"));
+    writeFile(QStringLiteral("Gone.tex"), materialFile("Wood"));
+    const std::shared_ptr<clsMaterial> oak = drawingMaterial(QStringLiteral("Oak.tex"), QStringLiteral("H1"));
+    const std::shared_ptr<clsMaterial> ash = drawingMaterial(QStringLiteral("Ash.tex"), QStringLiteral("H2"));
+    const std::shared_ptr<clsMaterial> gone = drawingMaterial(QStringLiteral("Gone.tex"), QStringLiteral("H3"));
+    drawingMaterial(QStringLiteral("No Such Folder\\Pine.tex"), QStringLiteral("H4"));
+    for (const auto &m : {oak, ash, gone})
+        m->setTextureType(QStringLiteral("Granite"));
+    gone->setremove_flag(1);
+
+    testkit::ModalDriver driver;
+    QString failure;
+    driver.on(Form, [&](QWidget &w) {
+        // Nothing chosen: Edit opens nothing.
+        testkit::click(w, QStringLiteral("EditButton"));
+        chooseNode(w, QStringLiteral("Oak.tex"));
+        testkit::click(w, QStringLiteral("SaveButton"));
+        EXPECT_TRUE(readFile(QStringLiteral("Oak.tex")).contains("Granite"));
+        chooseNode(w, QStringLiteral("Ash.tex"));
+        testkit::click(w, QStringLiteral("ReloadButton"));
+        EXPECT_EQ(ash->TextureType(), QStringLiteral("Marble"));
+
+        oak->setTextureType(QStringLiteral("Checker"));
+        ash->setTextureType(QStringLiteral("Checker"));
+        testkit::click(w, QStringLiteral("ReloadAllButton"));
+        EXPECT_EQ(oak->TextureType(), QStringLiteral("Granite"));
+        EXPECT_EQ(ash->TextureType(), QStringLiteral("Marble"));
+        EXPECT_EQ(gone->TextureType(), QStringLiteral("Granite")) << "flagged for removal: not reloaded";
+
+        // A file that cannot be written is reported.
+        chooseNode(w, QStringLiteral("No Such Folder/Pine.tex"));
+        testkit::click(w, QStringLiteral("SaveButton"));
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
+    driver.on(QStringLiteral("SaveMaterialOverwrite"), [](QWidget &box) { testkit::answer(box, QMessageBox::Yes); });
+    driver.on(QStringLiteral("SaveMaterialFailed"), [&](QWidget &box) { failure = testkit::answer(box, QMessageBox::Ok); });
+    EXPECT_EQ(props->Show(QStringLiteral("Wall"), QString()), MatCancel);
+    EXPECT_TRUE(failure.contains(QStringLiteral("No Such Folder/Pine.tex"))) << failure.toStdString();
+}
+
 TEST_F(Assignment, GermanTextsFitOnEveryPageAndVariant)
 {
     const QString german = testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm");
