@@ -482,6 +482,12 @@ void LightingDialogForm::emptyState()
     m_distance->setValue(0);
     m_elevation->setValue(0);
     m_diameter->setValue(0);
+    // A slider already at its new position runs no handler: its readout
+    // would still say what it said before (at first "0", even for the
+    // intensity, whose slider cannot go below 1).
+    m_intensityReadout->setText(LightSliders::intensity.readout(m_intensity->value()));
+    m_distanceReadout->setText(LightSliders::distance.readout(m_distance->value()));
+    m_diameterReadout->setText(LightSliders::diameter.readout(m_diameter->value()));
     for (QLineEdit *box : {m_x, m_y, m_z})
         box->clear();
     enable({m_name, m_viewCoords, m_worldCoords, m_xyzCoords, m_color, m_intensity, m_distance, m_x, m_y, m_z,

@@ -106,6 +106,7 @@ TEST_F(LightingDialogTest, AnEmptyListLeavesOnlyTheListTypeColorIntensityAndPres
                                  "SunPositionFrame", "CoordSystemFrame"})
             EXPECT_FALSE(isShown(w, name)) << name;
         EXPECT_TRUE(isChecked(w, "optAmbient"));
+        EXPECT_EQ(textOf(w, "IntensityReadout"), QStringLiteral("1")) << "what the slider shows";
         testkit::click(w, "OKButton");
     });
     EXPECT_TRUE(lighting->Show(QString()));
