@@ -561,6 +561,10 @@
             <source>Render Options</source>
             <translation>Renderoptionen</translation>
         </message>
+        <message id="5133">
+            <source>Material Name</source>
+            <translation>Materialname</translation>
+        </message>
         <message id="6001">
             <source>Render Settings</source>
             <translation>Rendereinstellungen</translation>

@@ -100,11 +100,7 @@ MaterialEditorForm::~MaterialEditorForm() = default;
 
 void MaterialEditorForm::build()
 {
-    // The one text of the editor without a string ID: no translation can
-    // reach it, so it is written here and stays English.
-    auto *nameLabel = Controls::named(new QLabel(this), QStringLiteral("NameLabel"));
-    nameLabel->setText(QStringLiteral("Material Name"));
-    Twips::place(nameLabel, NameLabelPlace);
+    Controls::make<QLabel>(this, QStringLiteral("NameLabel"), Sid::MaterialNameLabel, NameLabelPlace);
     m_name = Controls::named(new QLineEdit(this), QStringLiteral("MaterialName"));
     Twips::place(m_name, NamePlace);
     m_browse = button(this, "BrowseMaterialName", Sid::Browse, NameButtonPlace);

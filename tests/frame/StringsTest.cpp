@@ -96,10 +96,10 @@ TEST_F(Strings, TheTableHoldsEveryIdOnceAndNamesEachOfTheSixtyFourTexts)
         EXPECT_FALSE(QString::fromUtf8(row.english).isEmpty()) << row.id;
         named += row.variable != nullptr;
     }
-    // The published IDs, and five of the component's own: the tree's search
-    // field, the renaming of a material file and the mapping page's "Render
-    // Options".
-    EXPECT_EQ(ids.size(), 198 + 5);
+    // The published IDs, and six of the component's own: the tree's search
+    // field, the renaming of a material file, the mapping page's "Render
+    // Options" and the material editor's "Material Name".
+    EXPECT_EQ(ids.size(), 198 + 6);
     EXPECT_EQ(named, 64);
     // Every member of the table is filled by exactly one row.
     EXPECT_EQ(sizeof(StringTable), 64 * sizeof(QString));

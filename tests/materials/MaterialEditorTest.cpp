@@ -95,6 +95,7 @@ TEST_F(Editor, NewMaterialSavedUnderItsNameLandsInTheLibraryAndTheList)
         EXPECT_TRUE(testkit::find<QWidget>(w, "BrowseMaterialName")->isVisible());
         EXPECT_FALSE(testkit::find<QWidget>(w, "RenameButton")->isVisible());
         EXPECT_EQ(w.windowTitle(), "Material Editor");
+        EXPECT_EQ(testkit::find<QLabel>(w, "NameLabel")->text(), "Material Name");
         testkit::type(w, "MaterialName", "Oak");
         testkit::click(w, "OKButton");
     });
@@ -598,6 +599,7 @@ TEST_F(Editor, GermanTextsFitOnEveryPage)
     driver.on("MaterialEditorDialog", [](QWidget &w) {
         EXPECT_EQ(w.windowTitle(), uiString(static_cast<int>(Sid::MaterialEditor)));
         EXPECT_NE(w.windowTitle(), "Material Editor") << "the German title";
+        EXPECT_EQ(testkit::find<QLabel>(w, "NameLabel")->text(), "Materialname") << "German throughout";
         MaterialEditorForm &f = static_cast<MaterialEditorForm &>(w);
         const char *types[] = {"Marmor", "Bild", "Schachbrett", "Volltonfarbe"};
         for (int page = 1; page <= 3; ++page) {

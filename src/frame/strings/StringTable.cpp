@@ -144,6 +144,7 @@ constexpr StringRow rows[] = {
     {5130, "The file '%1' exists already. Do you want to replace it?", nullptr, "RenameReplaceQuestion"},
     {5131, "The file '%1' cannot be renamed: %2", nullptr, "RenameFailed"},
     {5132, "Render Options", nullptr, "RenderOptionsGroup"},
+    {5133, "Material Name", nullptr, "MaterialNameLabel"},
     {6001, "Render Settings", nullptr},
     {6002, "Rendering", nullptr},
     {6003, "Shadows", nullptr},
