@@ -11,6 +11,7 @@
 #include "frame/Twips.h"
 #include "frame/Utilities.h"
 #include "frame/dialogs/Controls.h"
+#include "frame/dialogs/FormLabelInFrame.h"
 #include "frame/strings/Strings.h"
 #include "lighting/LightSliderScale.h"
 #include "lighting/LightingDialog.h"
@@ -114,50 +115,6 @@ Date now()
     const QTime time = at.time();
     return dateFromCalendar({day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()});
 }
-
-// A label that stands inside a frame on screen but is a direct child of the
-// form. The frames' own caption labels are called Label1 too, and the form's
-// Label1 ("Month / Day") must be the one that a search by name from the form
-// finds. It follows a placeholder in the frame's layout: its place, its size
-// and whether it is shown.
-class FormLabelInFrame : public QObject {
-public:
-    FormLabelInFrame(QLabel *label, QWidget *placeholder)
-        : QObject(label), m_label(label), m_placeholder(placeholder)
-    {
-        for (QWidget *w = placeholder; w && w != label->parentWidget(); w = w->parentWidget())
-            w->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-            follow();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    void follow()
-    {
-        QWidget *form = m_label->parentWidget();
-        m_label->setGeometry(QRect(m_placeholder->mapTo(form, QPoint(0, 0)), m_placeholder->size()));
-        m_label->setVisible(m_placeholder->isVisibleTo(form));
-        m_label->raise();
-    }
-
-    QLabel *m_label;
-    QWidget *m_placeholder;
-};
 
 struct Preset {
     const char *button;
@@ -286,7 +243,7 @@ void LightingDialogForm::buildControls()
     m_sunFrame = group(this, "SunPositionFrame", Sid::SunPositionCalculator, grid);
     m_dateLabel = control<QLabel>(this, "Label1", Sid::MonthDay);
     m_dateLabelPlace = new QWidget(m_sunFrame);
-    new FormLabelInFrame(m_dateLabel, m_dateLabelPlace);
+    followPlaceholder(m_dateLabel, m_dateLabelPlace);
     m_date = control<QDateEdit>(m_sunFrame, "DateEntry");
     m_date->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
     m_date->setCalendarPopup(true);

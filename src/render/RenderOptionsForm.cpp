@@ -8,6 +8,7 @@
 #include "frame/Twips.h"
 #include "frame/Utilities.h"
 #include "frame/dialogs/Controls.h"
+#include "frame/dialogs/FormLabelInFrame.h"
 #include "frame/dialogs/PagedFrames.h"
 #include "frame/strings/Strings.h"
 #include "materials/MaterialsPropertiesDialog.h"
@@ -61,6 +62,10 @@ struct ControlRow {
     Sid id;
     TwipsRect rect;
     const char *text = nullptr; // a text that is not translated
+    // A child of the form standing in its group: the groups' own caption
+    // labels are called Label1 too, and the form's Label1 must be the one a
+    // search by name from the form finds.
+    bool onForm = false;
 };
 
 const ControlRow Rows[] = {
@@ -72,7 +77,7 @@ const ControlRow Rows[] = {
     {1, "SurfSettingsFrame", Kind::Check, "DoubleSided", Sid::DoubleSided, {120, 540, 2430, 285}},
     {1, nullptr, Kind::Group, "AAFrame", Sid::Antialiasing, {2760, 120, 2400, 1665}},
     {1, "AAFrame", Kind::Check, "EnableAA", Sid::Enable, {90, 255, 2250, 285}},
-    {1, "AAFrame", Kind::Label, "Label1", Sid::NumberOfSamples, {90, 645, 2280, 255}},
+    {1, "AAFrame", Kind::Label, "Label1", Sid::NumberOfSamples, {90, 645, 2280, 255}, nullptr, true},
     {1, "AAFrame", Kind::Text, "AASamples", Sid{}, {90, 930, 720, 300}},
     {1, nullptr, Kind::Group, "Frame3", Sid::RenderedImageControl, {0, 1905, 5160, 1200}},
     {1, "Frame3", Kind::Button, "RedisplayImage", Sid::RedisplayLastImage, {120, 270, 3240, 375}},
@@ -194,6 +199,8 @@ void RenderOptionsForm::build()
         if (row.text)
             static_cast<QLabel *>(control)->setText(QString::fromLatin1(row.text));
         Twips::place(control, row.rect);
+        if (row.onForm)
+            liftToForm(static_cast<QLabel *>(control), this);
     }
     for (const ButtonRow &row : Buttons) {
         auto *button = Controls::named(new QPushButton(this), QString::fromLatin1(row.name));

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -317,9 +318,15 @@ TEST_F(RenderSettings, TheDialogHasItsPagesControlsAndSize)
                                  "ImageWidth", "ImageHeight", "RenderBtn", "OKButton", "CancelButton", "HelpButton",
                                  "AboutBtn", "RenderingQualityFrame", "AAFrame", "SurfSettingsFrame", "ASTFrame"})
             EXPECT_NE(w.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
+        // Every group has a caption label called Label1; a search from the
+        // form finds the form's own, which goes with its page.
+        auto *samplesLabel = testkit::find<QLabel>(w, QStringLiteral("Label1"));
+        EXPECT_EQ(samplesLabel->text(), QStringLiteral("Number of Samples:"));
+        EXPECT_TRUE(samplesLabel->isVisible());
         tabs->setCurrentIndex(3);
         EXPECT_TRUE(testkit::find<QWidget>(w, QStringLiteral("SettingsFrame_4"))->isVisible());
         EXPECT_FALSE(testkit::find<QWidget>(w, QStringLiteral("SettingsFrame_1"))->isVisible());
+        EXPECT_FALSE(samplesLabel->isVisible());
         testkit::click(w, QStringLiteral("OKButton"));
     });
     EXPECT_EQ(options->Show(QString()), CommandOK);
@@ -391,6 +398,7 @@ TEST_F(RenderSettings, ShowLightReducesTheRenderingPageUntilUnloaded)
     const auto expectReduced = [](QWidget &w) {
         EXPECT_FALSE(testkit::find<QWidget>(w, QStringLiteral("RenderingQualityFrame"))->isVisible());
         EXPECT_FALSE(testkit::find<QWidget>(w, QStringLiteral("AAFrame"))->isVisible());
+        EXPECT_FALSE(testkit::find<QWidget>(w, QStringLiteral("Label1"))->isVisible());
         QWidget *surface = testkit::find<QWidget>(w, QStringLiteral("SurfSettingsFrame"));
         EXPECT_TRUE(surface->isVisible());
         EXPECT_EQ(surface->pos(), testkit::find<QWidget>(w, QStringLiteral("RenderingQualityFrame"))->pos());
