@@ -565,6 +565,22 @@
             <source>Material Name</source>
             <translation>Materialname</translation>
         </message>
+        <message id="5134">
+            <source>Delete Material File</source>
+            <translation>Materialdatei löschen</translation>
+        </message>
+        <message id="5135">
+            <source>The file &apos;%1&apos; cannot be moved to the trash.
+
+Delete it permanently?</source>
+            <translation>Die Datei &apos;%1&apos; kann nicht in den Papierkorb verschoben werden.
+
+Möchten Sie sie endgültig löschen?</translation>
+        </message>
+        <message id="5136">
+            <source>The file &apos;%1&apos; cannot be deleted: %2</source>
+            <translation>Die Datei &apos;%1&apos; kann nicht gelöscht werden: %2</translation>
+        </message>
         <message id="6001">
             <source>Render Settings</source>
             <translation>Rendereinstellungen</translation>

@@ -88,10 +88,8 @@ void recycleFile(const QString &path)
             return;
     }
 
-    const QString title = QStringLiteral("Delete Material File");
-    QMessageBox ask(QMessageBox::Warning, title,
-                    QStringLiteral("The file \"%1\" cannot be moved to the trash.\n\nDelete it permanently?")
-                        .arg(QDir::toNativeSeparators(path)),
+    const QString title = uiString(Sid::DeleteMaterialFile);
+    QMessageBox ask(QMessageBox::Warning, title, uiString(Sid::DeletePermanentlyQuestion).arg(QDir::toNativeSeparators(path)),
                     QMessageBox::Yes | QMessageBox::No, messageOwner());
     ask.setObjectName(QStringLiteral("DeletePermanently"));
     ask.setDefaultButton(QMessageBox::No);
@@ -100,8 +98,7 @@ void recycleFile(const QString &path)
     QFile file(path);
     if (!file.remove()) {
         QMessageBox failed(QMessageBox::Critical, title,
-                           QStringLiteral("The file \"%1\" cannot be deleted: %2")
-                               .arg(QDir::toNativeSeparators(path), file.errorString()),
+                           uiString(Sid::DeleteFailed).arg(QDir::toNativeSeparators(path), file.errorString()),
                            QMessageBox::Ok, messageOwner());
         failed.setObjectName(QStringLiteral("DeleteFailed"));
         failed.exec();

@@ -96,10 +96,11 @@ TEST_F(Strings, TheTableHoldsEveryIdOnceAndNamesEachOfTheSixtyFourTexts)
         EXPECT_FALSE(QString::fromUtf8(row.english).isEmpty()) << row.id;
         named += row.variable != nullptr;
     }
-    // The published IDs, and six of the component's own: the tree's search
+    // The published IDs, and nine of the component's own: the tree's search
     // field, the renaming of a material file, the mapping page's "Render
-    // Options" and the material editor's "Material Name".
-    EXPECT_EQ(ids.size(), 198 + 6);
+    // Options", the material editor's "Material Name" and the deleting of a
+    // material file without a trash.
+    EXPECT_EQ(ids.size(), 198 + 9);
     EXPECT_EQ(named, 64);
     // Every member of the table is filled by exactly one row.
     EXPECT_EQ(sizeof(StringTable), 64 * sizeof(QString));
