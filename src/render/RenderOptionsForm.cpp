@@ -95,8 +95,8 @@ const ControlRow Rows[] = {
     {2, "ASTFrame", Kind::Label, "Label4", Sid{}, {3840, 765, 1200, 255}, "1"},
     // Floor
     {3, nullptr, Kind::Group, "Frame7", Sid::FloorOptions, {0, 120, 5160, 795}},
-    {3, "Frame7", Kind::Check, "ShowFloor", Sid::EnableFloor, {120, 345, 2400, 285}},
-    {3, "Frame7", Kind::Button, "EditFloorBtn", Sid::EditFloorMaterial, {2640, 285, 2400, 375}},
+    {3, "Frame7", Kind::Check, "ShowFloor", Sid::EnableFloor, {120, 345, 2160, 285}},
+    {3, "Frame7", Kind::Button, "EditFloorBtn", Sid::EditFloorMaterial, {2400, 285, 2640, 375}},
     {3, nullptr, Kind::Group, "Frame6", Sid::FloorSize, {0, 1035, 5160, 1140}},
     {3, "Frame6", Kind::Slider, "FloorSize", Sid{}, {120, 285, 4920, 450}},
     {3, "Frame6", Kind::Label, "Label5", Sid::Minimum, {120, 765, 2400, 255}},
