@@ -179,8 +179,14 @@ void ColorMapSlider::mouseMoveEvent(QMouseEvent *event)
     if (m_draggedBar < 1 || m_draggedBar > 3)
         return;
     colormap::dragBar(m_values, m_draggedBar, m_strip.valueAt(event->position().x()));
-    for (int i = 1; i <= 3; ++i)
-        showValue(i);
+    for (int i = 1; i <= 3; ++i) {
+        // A bar the drag left far beyond the strip (a value from a file)
+        // keeps its label; the error must not leave the event handler.
+        try {
+            showValue(i);
+        } catch (const AutomationError &) {
+        }
+    }
     update();
     Q_EMIT editedByUser();
 }

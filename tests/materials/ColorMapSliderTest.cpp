@@ -204,6 +204,9 @@ TEST_F(ColorMapSliderTest, ValuesFarOutsideTheStripAreSafe)
     EXPECT_THROW(slider.setValue(3, 1e9), vantorel::AutomationError); // its label cannot show it
     EXPECT_EQ(slider.Value(3), 1e9);
     EXPECT_FALSE(picture().isNull());
+    drag({128, 36}, {200}); // bar 1 runs up to bar 2 and the labels are shown anew
+    EXPECT_EQ(values(), (std::vector<double>{0, 0.5, 2e7, 1e9, 1}));
+    EXPECT_EQ(valueText(1), " .5");
 }
 
 TEST_F(ColorMapSliderTest, AColorButtonOpensTheChooserOnItsColorAndRedrawsEitherWay)
