@@ -33,6 +33,46 @@
             <source>Done</source>
             <translation>Fertig</translation>
         </message>
+        <message id="110">
+            <source>&amp;Contents</source>
+            <translation>&amp;Inhalt</translation>
+        </message>
+        <message id="111">
+            <source>&amp;Index</source>
+            <translation>In&amp;dex</translation>
+        </message>
+        <message id="112">
+            <source>&amp;Search</source>
+            <translation>&amp;Suche</translation>
+        </message>
+        <message id="113">
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message id="114">
+            <source>Forward</source>
+            <translation>Vor</translation>
+        </message>
+        <message id="115">
+            <source>Back to the page shown before (Alt+Left)</source>
+            <translation>Zurück zur vorher gezeigten Seite (Alt+Links)</translation>
+        </message>
+        <message id="116">
+            <source>Forward to the next page (Alt+Right)</source>
+            <translation>Vor zur nächsten Seite (Alt+Rechts)</translation>
+        </message>
+        <message id="117">
+            <source>Look for a word</source>
+            <translation>Stichwort suchen</translation>
+        </message>
+        <message id="118">
+            <source>Search for:</source>
+            <translation>Suchen nach:</translation>
+        </message>
+        <message id="119">
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
         <message id="2001">
             <source>Select Color</source>
             <translation>Farbe auswählen</translation>

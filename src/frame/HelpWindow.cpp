@@ -1,6 +1,7 @@
 #include "frame/HelpWindow.h"
 
 #include "frame/HelpBrowser.h"
+#include "frame/strings/Strings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +13,9 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -85,15 +88,13 @@ HelpWindow::HelpWindow(QHelpEngine &engine) : QWidget(nullptr, Qt::Window), m_en
 
     auto *toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("HelpToolBar"));
-    QAction *back = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"));
+    QAction *back = m_back = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString());
     back->setObjectName(QStringLiteral("HelpBack"));
     back->setShortcut(QKeySequence::Back);
-    back->setToolTip(tr("Back to the page shown before (Alt+Left)"));
     back->setEnabled(false);
-    QAction *forward = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"));
+    QAction *forward = m_forward = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString());
     forward->setObjectName(QStringLiteral("HelpForward"));
     forward->setShortcut(QKeySequence::Forward);
-    forward->setToolTip(tr("Forward to the next page (Alt+Right)"));
     forward->setEnabled(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
@@ -113,9 +114,9 @@ HelpWindow::HelpWindow(QHelpEngine &engine) : QWidget(nullptr, Qt::Window), m_en
         if (const QHelpContentItem *item = m_engine.contentModel()->contentItemAt(index))
             open(item->url());
     });
-    m_tabs->addTab(contents, tr("&Contents"));
-    m_tabs->addTab(makeIndexPage(), tr("&Index"));
-    m_tabs->addTab(makeSearchPage(), tr("&Search"));
+    m_tabs->addTab(contents, QString());
+    m_tabs->addTab(makeIndexPage(), QString());
+    m_tabs->addTab(makeSearchPage(), QString());
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(m_tabs);
@@ -141,15 +142,37 @@ HelpWindow::HelpWindow(QHelpEngine &engine) : QWidget(nullptr, Qt::Window), m_en
     // page sits once they do.
     connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this,
             [this] { selectInContents(m_browser->source()); });
+    setTexts();
     resize(PreferredSize);
+}
+
+// The window's own texts, in the language of the component's texts. The
+// window outlives a change of the translation (it is only hidden when
+// closed), so they are set again each time it opens afresh. The search
+// query's label and button are Qt's; they take the component's texts too,
+// so a German window is German throughout.
+void HelpWindow::setTexts()
+{
+    m_back->setText(uiString(Sid::HelpBack));
+    m_back->setToolTip(uiString(Sid::HelpBackTip));
+    m_forward->setText(uiString(Sid::HelpForward));
+    m_forward->setToolTip(uiString(Sid::HelpForwardTip));
+    m_tabs->setTabText(0, uiString(Sid::HelpContents));
+    m_tabs->setTabText(1, uiString(Sid::HelpIndex));
+    m_tabs->setTabText(2, uiString(Sid::HelpSearch));
+    m_indexFilter->setPlaceholderText(uiString(Sid::HelpIndexFilter));
+    QHelpSearchQueryWidget *query = m_engine.searchEngine()->queryWidget();
+    if (auto *label = query->findChild<QLabel *>())
+        label->setText(uiString(Sid::HelpSearchFor));
+    if (auto *button = query->findChild<QPushButton *>())
+        button->setText(uiString(Sid::HelpSearchButton));
 }
 
 QWidget *HelpWindow::makeIndexPage()
 {
     auto *page = new QWidget(this);
-    auto *filter = new QLineEdit(page);
+    auto *filter = m_indexFilter = new QLineEdit(page);
     filter->setObjectName(QStringLiteral("HelpIndexFilter"));
-    filter->setPlaceholderText(tr("Look for a word"));
     filter->setClearButtonEnabled(true);
     QHelpIndexWidget *index = m_engine.indexWidget();
     index->setObjectName(QStringLiteral("HelpIndex"));
@@ -202,6 +225,7 @@ void HelpWindow::showPage(const QUrl &url, QWidget *asker)
         return bringUp();
     // Opened afresh: Back leads through this visit's pages only.
     m_browser->clearHistory();
+    setTexts();
     if (asker) {
         const QScreen *screen = asker->screen();
         const QRect available = screen ? screen->availableGeometry() : QRect();

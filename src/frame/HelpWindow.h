@@ -7,7 +7,9 @@
 #include <QRect>
 #include <QWidget>
 
+class QAction;
 class QHelpEngine;
+class QLineEdit;
 class QTabWidget;
 class QUrl;
 
@@ -41,10 +43,14 @@ private:
     QWidget *makeIndexPage();
     QWidget *makeSearchPage();
     void selectInContents(const QUrl &url);
+    void setTexts();
 
     QHelpEngine &m_engine;
     HelpBrowser *m_browser;
     QTabWidget *m_tabs;
+    QAction *m_back;
+    QAction *m_forward;
+    QLineEdit *m_indexFilter = nullptr;
 };
 
 } // namespace vantorel

@@ -12,6 +12,7 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -182,18 +183,45 @@ TEST_F(Help, GermanTextsBringTheGermanHelp)
     QFile::copy(testkit::builtComponentFolder() + QStringLiteral("/VantorelStrings_de.qm"),
                 testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm"));
     vantorel::reopenStringLibrary();
-    vantorel::showHelp(QStringLiteral("vantorel.qch"), QStringLiteral("layers.htm"));
-    EXPECT_EQ(shownTitle(), QStringLiteral("Einen Layer wählen"));
+    const struct {
+        const char *topic;
+        QString title;
+    } pages[] = {
+        {"layers.htm", QStringLiteral("Einen Layer wählen")},
+        {"rendering.htm", QStringLiteral("Renderqualität, Kantenglättung und Oberflächen")},
+        {"lighting.htm", QStringLiteral("Lichter und die Sonne")},
+        {"surfacefinish.htm", QStringLiteral("Die Oberflächengüte eines Materials")},
+    };
+    for (const auto &page : pages) {
+        vantorel::showHelp(QStringLiteral("vantorel.qch"), QString::fromLatin1(page.topic));
+        EXPECT_EQ(shownTitle(), page.title) << page.topic;
+    }
     EXPECT_TRUE(launches.empty());
 
-    vantorel::showHelp(QStringLiteral("vantorel.qch"), QStringLiteral("rendering.htm"));
-    EXPECT_EQ(shownPage(), "rendering.htm") << "a page not in German yet shows in English, not the start page";
+    // The window's own texts follow the component's.
+    EXPECT_EQ(part<QAction>("HelpBack")->text(), QStringLiteral("Zurück"));
+    EXPECT_EQ(part<QTabWidget>("HelpTabs")->tabText(0), QStringLiteral("&Inhalt"));
+    EXPECT_EQ(part<QHelpSearchQueryWidget>("HelpSearchQuery")->findChild<QPushButton *>()->text(),
+              QStringLiteral("Suchen"));
+
+    // A page not in German yet shows in English, not the German start page:
+    // partial.qch is the English help, partial_de.qch a German one that
+    // holds only its start page.
+    vantorel::closeHelpWindow();
+    ASSERT_TRUE(QFile::copy(testkit::componentFolder() + QStringLiteral("/vantorel.qch"),
+                            testkit::componentFolder() + QStringLiteral("/partial.qch")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTOREL_PARTIAL_GERMAN_HELP),
+                            testkit::componentFolder() + QStringLiteral("/partial_de.qch")));
+    vantorel::showHelp(QStringLiteral("partial.qch"), QStringLiteral("rendering.htm"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("Rendering quality, antialiasing and surfaces"));
     EXPECT_TRUE(launches.empty());
 
+    vantorel::closeHelpWindow();
     QFile::remove(testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm"));
     vantorel::reopenStringLibrary();
     vantorel::showHelp(QStringLiteral("vantorel.qch"), QStringLiteral("layers.htm"));
     EXPECT_EQ(shownTitle(), QStringLiteral("Choosing a layer"));
+    EXPECT_EQ(part<QAction>("HelpBack")->text(), QStringLiteral("Back"));
 }
 
 // Beside the dialog, never over it while the screen has room.
