@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace vantorel {
 
 namespace {
@@ -63,6 +65,24 @@ private:
     MaterialLibraryPage &m_page;
 };
 
+// The tree of materials. Moving to another node with the keyboard chooses
+// it, as a click does: otherwise the highlighted node and the chosen
+// material would part, and OK would take the one clicked last.
+class PresetTreeWidget : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<void(QTreeWidgetItem *)> onKeyboardMove;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QTreeWidgetItem *before = currentItem();
+        QTreeWidget::keyPressEvent(event);
+        if (QTreeWidgetItem *now = currentItem(); now && now != before && onKeyboardMove)
+            onKeyboardMove(now);
+    }
+};
+
 } // namespace
 
 MaterialLibraryPage::MaterialLibraryPage(QWidget *parent) : KavoFrame(parent)
@@ -78,7 +98,9 @@ MaterialLibraryPage::MaterialLibraryPage(QWidget *parent) : KavoFrame(parent)
     m_search->setClearButtonEnabled(true);
     layout->addWidget(m_search, 0, 0);
 
-    m_tree = Controls::named(new QTreeWidget(this), QStringLiteral("PresetTree"));
+    auto *tree = new PresetTreeWidget(this);
+    tree->onKeyboardMove = [this](QTreeWidgetItem *node) { Q_EMIT nodeChosen(node); };
+    m_tree = Controls::named(tree, QStringLiteral("PresetTree"));
     m_tree->setColumnCount(1);
     m_tree->setHeaderHidden(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);

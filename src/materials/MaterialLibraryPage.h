@@ -42,7 +42,8 @@ public:
     QPushButton &button(Command command) const { return *m_buttons[command]; }
 
 Q_SIGNALS:
-    // The user chose a node (a click, or Enter on it).
+    // The user chose a node (a click, Enter on it, or a move to it with the
+    // keyboard).
     void nodeChosen(QTreeWidgetItem *node);
     // The user finished editing a leaf's label in place with a new text. The
     // label keeps its old text until the tree is filled again.

@@ -284,6 +284,12 @@ TEST_F(Assignment, ChoosingANodeSetsTheChoiceAndPreviewsIt)
                   chooseNode(w, QStringLiteral("Wood"));
                   EXPECT_TRUE(textOf(w, "CurrSelection").isEmpty());
                   EXPECT_TRUE(testkit::find<QLabel>(w, QStringLiteral("PreviewImage"))->pixmap().isNull());
+                  // Moving with the keyboard chooses as a click does.
+                  QTest::keyClick(&treeOf(w), Qt::Key_Right);
+                  QTest::keyClick(&treeOf(w), Qt::Key_Down);
+                  EXPECT_EQ(textOf(w, "CurrSelection"), QStringLiteral("Wood\\Oak.tex"));
+                  QTest::keyClick(&treeOf(w), Qt::Key_Up);
+                  EXPECT_TRUE(textOf(w, "CurrSelection").isEmpty());
                   testkit::click(w, QStringLiteral("OKButton"));
               }),
               MatClear);
