@@ -99,15 +99,16 @@ std::shared_ptr<clsMaterial> MaterialEditorDialog::saveRenamed(const QString &na
             return nullptr;
         recycleFile(libraryEntryPath(oldName));
     }
-    std::shared_ptr<clsMaterial> target = material;
+    // A drawing material leaves its record in the list marked for removal;
+    // the new name lives in a record of its own, which becomes the one edited.
     if (!material->handle().isEmpty()) {
         material->setremove_flag(1);
-        target = materialIsNew ? std::make_shared<clsMaterial>() : ApplicationGlobal::materialList()->create();
+        material = materialIsNew ? std::make_shared<clsMaterial>() : ApplicationGlobal::materialList()->create();
     }
-    f.storeInto(*target);
+    f.storeInto(*material);
     if (materialIsNew)
-        ApplicationGlobal::materialList()->add(target);
-    return target;
+        ApplicationGlobal::materialList()->add(material);
+    return material;
 }
 
 } // namespace vantorel

@@ -230,6 +230,7 @@ TEST_F(Editor, RenamingAMaterial)
         EXPECT_EQ(saved && saved != old, c.returnsNewRecord);
         EXPECT_EQ(saved == old, c.returnsOldRecord);
         if (saved) {
+            EXPECT_EQ(dialog().material, saved) << "the record edited is the one returned";
             EXPECT_EQ(saved->texturepreset(), "New.tex");
             EXPECT_EQ(saved->Transparency(), 0.3);
             EXPECT_EQ(list().find(QStringLiteral("New.tex")), saved);
