@@ -96,8 +96,8 @@ void MainWindow::placeOnScreen()
     // First run: as large as the drawing and the log want, but never larger
     // than the screen leaves room for.
     const QScreen *screen = this->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1100, 720);
-    const QSize size = QSize(1100, 720).boundedTo(available.size() * 0.9);
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), PreferredSize);
+    const QSize size = PreferredSize.boundedTo(available.size() * 0.9);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
 }
 

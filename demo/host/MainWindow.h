@@ -20,6 +20,10 @@ class DrawingView;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // Room for the whole toolbar, the drawing's tables and a few log lines;
+    // the first run takes this much of the screen when the screen has it.
+    static constexpr QSize PreferredSize{1400, 760};
+
     explicit MainWindow(QWidget *parent = nullptr);
 
     const Drawing &drawing() const { return m_drawing; }

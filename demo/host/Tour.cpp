@@ -39,7 +39,7 @@ int tourSteps(const QDir &folder)
     // The tour reports failures itself, and its picture of the window has
     // the same size whatever screen it runs on.
     window.setReportErrors(false);
-    window.resize(1100, 720);
+    window.resize(MainWindow::PreferredSize);
     window.show();
     ModalScreenshots screenshots;
     int failures = 0;

@@ -2,6 +2,8 @@
 
 #include "frame/Utilities.h"
 #include "frame/dialogs/Controls.h"
+#include "frame/dialogs/DialogForm.h"
+#include "frame/dialogs/FormLabelInFrame.h"
 #include "frame/strings/Strings.h"
 
 #include <QCheckBox>
@@ -165,7 +167,12 @@ void MaterialMappingPage::build()
     grid->addWidget(m_rotation, 2, 1);
     auto *skewLabel = rowLabel(placement, "Label1", Sid::Skew);
     skewLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(skewLabel, 2, 2);
+    // Every frame's caption is a Label1 too: on the form, the skew label is
+    // the one a search by name from the dialog finds first.
+    if (auto *form = qobject_cast<DialogForm *>(parentWidget()))
+        grid->addWidget(liftToFormInLayout(skewLabel, *form), 2, 2);
+    else
+        grid->addWidget(skewLabel, 2, 2);
     m_skew = numberBox(placement, QStringLiteral("Skew"));
     grid->addWidget(m_skew, 2, 3);
     for (int column = 1; column <= 3; ++column)

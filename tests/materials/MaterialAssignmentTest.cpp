@@ -719,3 +719,21 @@ TEST_F(Assignment, HelpOpensEachPagesTopicAndClosesWithTheDialog)
     setHelpLauncher({});
     EXPECT_EQ(launched, QStringList()) << "the help window showed every topic";
 }
+
+TEST_F(Assignment, TheSkewLabelIsTheDialogsLabel1AndGoesWithTheMappingPage)
+{
+    testkit::ModalDriver driver;
+    driver.on(Form, [](QWidget &w) {
+        // Every frame's caption is a Label1 as well; a search by name from
+        // the dialog must find the skew label.
+        auto *skew = testkit::find<QLabel>(w, QStringLiteral("Label1"));
+        EXPECT_EQ(skew->text(), QStringLiteral("Skew"));
+        EXPECT_FALSE(skew->isVisible()) << "the mapping page is not shown";
+        MaterialsPropertiesDialog::instance().form().pages().selectPage(2);
+        EXPECT_TRUE(skew->isVisible());
+        QWidget *box = testkit::find<QWidget>(w, QStringLiteral("Skew"));
+        EXPECT_EQ(skew->geometry().center().y(), box->mapTo(&w, box->rect().center()).y()) << "beside its box";
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
+    props->Show(QStringLiteral("Wall"), QString());
+}

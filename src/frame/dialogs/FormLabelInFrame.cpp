@@ -1,5 +1,7 @@
 #include "frame/dialogs/FormLabelInFrame.h"
 
+#include "frame/dialogs/DialogForm.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QWidget>
@@ -57,6 +59,17 @@ void liftToForm(QLabel *label, QWidget *form)
     placeholder->setGeometry(label->geometry());
     label->setParent(form);
     followPlaceholder(label, placeholder);
+}
+
+QWidget *liftToFormInLayout(QLabel *label, DialogForm &form)
+{
+    auto *placeholder = new QWidget(label->parentWidget());
+    label->setParent(&form);
+    const auto takeLabelSize = [label, placeholder] { placeholder->setMinimumSize(label->sizeHint()); };
+    takeLabelSize();
+    QObject::connect(&form, &DialogForm::translated, placeholder, takeLabelSize);
+    followPlaceholder(label, placeholder);
+    return placeholder;
 }
 
 } // namespace vantorel

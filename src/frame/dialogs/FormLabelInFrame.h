@@ -9,6 +9,8 @@ class QWidget;
 
 namespace vantorel {
 
+class DialogForm;
+
 // Makes label follow placeholder, a widget inside a frame of label's form:
 // the label takes the placeholder's place and size and is shown exactly
 // when the placeholder is, also when the frame or its page hides or moves.
@@ -18,5 +20,11 @@ void followPlaceholder(QLabel *label, QWidget *placeholder);
 // Lifts label, placed inside a frame, onto form at the same place: a
 // placeholder of its geometry stays in the frame, and label follows it.
 void liftToForm(QLabel *label, QWidget *form);
+
+// The same for a label that a layout places inside a frame: label moves onto
+// form, and the returned placeholder goes into the layout in its stead. The
+// placeholder asks for the label's size each time the form is translated, so
+// a longer translation still gets its room.
+QWidget *liftToFormInLayout(QLabel *label, DialogForm &form);
 
 } // namespace vantorel
