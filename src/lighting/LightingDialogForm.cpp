@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -245,7 +246,6 @@ void LightingDialogForm::buildControls()
     m_dateLabelPlace = new QWidget(m_sunFrame);
     followPlaceholder(m_dateLabel, m_dateLabelPlace);
     m_date = control<QDateEdit>(m_sunFrame, "DateEntry");
-    m_date->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
     m_date->setCalendarPopup(true);
     m_date->setMinimumDate(QDate(100, 1, 1));
     m_time = control<QTimeEdit>(m_sunFrame, "TimeEntry");
@@ -390,6 +390,12 @@ void LightingDialogForm::onLoad()
     for (QLabel *readout : {m_intensityReadout, m_distanceReadout, m_diameterReadout})
         readout->setMinimumWidth(readoutWidth);
     m_dateLabelPlace->setMinimumSize(m_dateLabel->sizeHint());
+
+    // The date names its month in the language of the dialog's texts, not in
+    // the host's regional one, and in that language's order.
+    const bool german = stringLanguage() == QLatin1String("de");
+    m_date->setLocale(german ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English, QLocale::UnitedStates));
+    m_date->setDisplayFormat(german ? QStringLiteral("d. MMM yyyy") : QStringLiteral("MMM d, yyyy"));
 }
 
 void LightingDialogForm::onTitleBarClose() { m_dialog.result = false; }

@@ -627,6 +627,8 @@ TEST_F(LightingDialogTest, GermanTextsFitInEveryLayout)
         expectNothingCutOff(w, "xyz");
         testkit::choose(w, "LightList", "Sonne");
         expectNothingCutOff(w, "distant");
+        EXPECT_EQ(testkit::find<QDateEdit>(w, QStringLiteral("DateEntry"))->text(), QStringLiteral("30. Dez. 1899"))
+            << "the month in German";
         testkit::click(w, "OKButton");
     });
     EXPECT_TRUE(lighting->Show(QString()));
