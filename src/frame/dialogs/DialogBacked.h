@@ -6,11 +6,8 @@
 //
 // with `using Dialog = DialogBacked<MaterialsPropertiesDialog>;` in the .cpp.
 // A public object holds no state of its own: everything lives in the dialog
-// object of the thread (see DialogHost.h). A show procedure whose dialog is
-// not built yet raises DialogNotBuilt's error instead of running.
+// object of the thread (see DialogHost.h).
 #pragma once
-
-#include <QString>
 
 namespace vantorel {
 
@@ -30,21 +27,6 @@ struct DialogBacked {
         DialogObject::instance().form();
         return DialogObject::instance();
     }
-};
-
-// The error of a member whose dialog is not in this build: 0x80004001 (not
-// implemented), source "Class!member", and a description naming the dialog.
-class DialogNotBuilt {
-public:
-    // className as the host knows it; dialog as the description names it
-    // ("lighting" for "The lighting dialog is not available in this build.").
-    constexpr DialogNotBuilt(const char *className, const char *dialog) : m_className(className), m_dialog(dialog) {}
-
-    [[noreturn]] void raise(const char *member) const;
-
-private:
-    const char *m_className;
-    const char *m_dialog;
 };
 
 } // namespace vantorel
