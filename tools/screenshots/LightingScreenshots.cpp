@@ -8,7 +8,6 @@
 
 #include <vantorel/Lighting.h>
 
-#include <QApplication>
 #include <QListWidget>
 
 namespace {
@@ -26,10 +25,7 @@ void shoot(vantorel::Lighting &lights, bool showLight, int row, const QDir &fold
     form.startRun();
     if (row > 0)
         form.findChild<QListWidget *>(QStringLiteral("LightList"))->setCurrentRow(row);
-    form.show();
-    QApplication::processEvents();
-    screenshots::save(form, folder, fileName);
-    form.hide();
+    screenshots::saveShown(form, folder, fileName);
     dialog.lights = nullptr;
 }
 

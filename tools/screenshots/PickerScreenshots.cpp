@@ -45,15 +45,6 @@ int32_t cadColor(int index)
     return vantorel::ColorValue::fromColor(color);
 }
 
-template <class Form>
-void shoot(Form &form, const QDir &folder, const QString &fileName)
-{
-    form.show();
-    QApplication::processEvents();
-    screenshots::save(form, folder, fileName);
-    form.hide();
-}
-
 } // namespace
 
 SCREENSHOT(layerDialog)
@@ -66,7 +57,7 @@ SCREENSHOT(layerDialog)
     auto &form = vantorel::LayerDialog::instance().form();
     auto *list = form.findChild<QTreeWidget *>(QStringLiteral("LayerList"));
     list->setCurrentItem(list->topLevelItem(1));
-    shoot(form, folder, QStringLiteral("LayerDialog.png"));
+    screenshots::saveShown(form, folder, QStringLiteral("LayerDialog.png"));
     layers->DoUnload();
 }
 
@@ -84,7 +75,7 @@ SCREENSHOT(colorDialog)
     QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
     QApplication::sendEvent(swatch, &enter);
     form.hide();
-    shoot(form, folder, QStringLiteral("ColorDialog.png"));
+    screenshots::saveShown(form, folder, QStringLiteral("ColorDialog.png"));
     colors->DoUnload();
 }
 
@@ -93,6 +84,6 @@ SCREENSHOT(aboutBox)
     auto &form = vantorel::About::instance().form();
     form.showProduct(false);
     form.adjustSize();
-    shoot(form, folder, QStringLiteral("About.png"));
+    screenshots::saveShown(form, folder, QStringLiteral("About.png"));
     vantorel::About::instance().unload();
 }

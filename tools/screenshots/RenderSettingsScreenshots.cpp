@@ -6,8 +6,6 @@
 
 #include <vantorel/RenderOptions.h>
 
-#include <QApplication>
-
 namespace {
 
 using vantorel::RenderOptionsForm;
@@ -30,14 +28,6 @@ std::shared_ptr<vantorel::RenderOptions> sampleSettings()
     return options;
 }
 
-void shoot(RenderOptionsForm &form, const QDir &folder, const QString &fileName)
-{
-    form.show();
-    QApplication::processEvents();
-    screenshots::save(form, folder, fileName);
-    form.hide();
-}
-
 } // namespace
 
 SCREENSHOT(renderSettings)
@@ -48,13 +38,14 @@ SCREENSHOT(renderSettings)
     // further pages numbered.
     for (int page = 1; page <= 5; ++page) {
         form.showPages(page);
-        shoot(form, folder,
-              page == 1 ? QStringLiteral("RenderOptionsDialog.png") : QStringLiteral("RenderOptionsDialog-%1.png").arg(page));
+        const QString fileName =
+            page == 1 ? QStringLiteral("RenderOptionsDialog.png") : QStringLiteral("RenderOptionsDialog-%1.png").arg(page);
+        screenshots::saveShown(form, folder, fileName);
     }
     form.showPageAlone(RenderOptionsForm::SitePage);
-    shoot(form, folder, QStringLiteral("RenderOptionsDialog-Site.png"));
+    screenshots::saveShown(form, folder, QStringLiteral("RenderOptionsDialog-Site.png"));
     form.showPageAlone(RenderOptionsForm::RenderingPage);
     form.reduceToLightLayout();
-    shoot(form, folder, QStringLiteral("RenderOptionsDialog-Light.png"));
+    screenshots::saveShown(form, folder, QStringLiteral("RenderOptionsDialog-Light.png"));
     options->DoUnload();
 }

@@ -18,6 +18,9 @@ struct Registration {
 
 // Saves the widget's picture (children included) as folder/fileName.
 void save(QWidget &widget, const QDir &folder, const QString &fileName);
+// Shows the widget, lets it lay out, saves its picture as folder/fileName
+// and hides it again.
+void saveShown(QWidget &widget, const QDir &folder, const QString &fileName);
 
 } // namespace screenshots
 

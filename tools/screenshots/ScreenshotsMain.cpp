@@ -36,6 +36,14 @@ void save(QWidget &widget, const QDir &folder, const QString &fileName)
         std::fprintf(stderr, "could not write %s\n", qPrintable(folder.filePath(fileName)));
 }
 
+void saveShown(QWidget &widget, const QDir &folder, const QString &fileName)
+{
+    widget.show();
+    QApplication::processEvents();
+    save(widget, folder, fileName);
+    widget.hide();
+}
+
 } // namespace screenshots
 
 int main(int argc, char **argv)
