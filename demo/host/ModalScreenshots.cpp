@@ -88,18 +88,13 @@ bool ModalScreenshots::savePages(QWidget *window)
             tabs = candidate;
     if (!tabs)
         return true;
-    const QFileInfo first(m_expected);
     const int shown = tabs->currentIndex();
     bool saved = true;
     for (int i = 0; i < tabs->count(); ++i) {
         if (i == shown)
             continue;
         tabs->setCurrentIndex(i);
-        const QString path = first.dir().filePath(
-            QStringLiteral("%1-%2.%3").arg(first.completeBaseName()).arg(i + 1).arg(first.suffix()));
-        if (window->grab().save(path))
-            m_saved << path;
-        else
+        if (!saveAlso(window, QString::number(i + 1)))
             saved = false;
     }
     tabs->setCurrentIndex(shown);
@@ -108,20 +103,26 @@ bool ModalScreenshots::savePages(QWidget *window)
 
 bool ModalScreenshots::saveViews(QWidget *window)
 {
-    const QFileInfo first(m_expected);
     bool saved = true;
     for (const TourView &view : m_views) {
         view.show(*window);
         // Let the window lay out what the view showed or hid.
         QCoreApplication::sendPostedEvents();
-        const QString path =
-            first.dir().filePath(QStringLiteral("%1-%2.%3").arg(first.completeBaseName(), view.name, first.suffix()));
-        if (window->grab().save(path))
-            m_saved << path;
-        else
+        if (!saveAlso(window, view.name))
             saved = false;
     }
     return saved;
+}
+
+bool ModalScreenshots::saveAlso(QWidget *window, const QString &name)
+{
+    const QFileInfo first(m_expected);
+    const QString path =
+        first.dir().filePath(QStringLiteral("%1-%2.%3").arg(first.completeBaseName(), name, first.suffix()));
+    if (!window->grab().save(path))
+        return false;
+    m_saved << path;
+    return true;
 }
 
 void ModalScreenshots::close(QWidget *window)

@@ -45,6 +45,10 @@ private:
     // Saves the window in each of the views; false when one could not be
     // written.
     bool saveViews(QWidget *window);
+    // Saves the window in its present state as the expected path's name
+    // with "-" and name before the extension; false when it could not be
+    // written.
+    bool saveAlso(QWidget *window, const QString &name);
 
     QTimer m_poll;
     QString m_expected;
