@@ -5,7 +5,6 @@
 #include "frame/Utilities.h"
 #include "frame/automation/ClassBuilder.h"
 #include "frame/dialogs/DialogBacked.h"
-#include "frame/strings/Strings.h"
 #include "render/RenderOptionsDialog.h"
 
 #include <QCheckBox>
@@ -76,11 +75,6 @@ auto as(const char *property, F body)
 // The quality names the host exchanges, in the order of the list's entries.
 const std::array<const char *, 4> QualityNames = {"Low Quality", "Medium Quality", "High Quality",
                                                   "Very High Quality"};
-std::array<QString, 4> qualityLabels()
-{
-    const StringTable &s = strings();
-    return {s.lowQuality, s.mediumQuality, s.highQuality, s.veryHighQuality};
-}
 
 // Check-box states as the host numbers them: 0 unchecked, 1 checked, 2 grayed.
 int32_t checkState(const QCheckBox &box)
@@ -130,8 +124,8 @@ RenderOptions::~RenderOptions() = default;
 QString RenderOptions::RenderingQuality()
 {
     const QString text = form().renderingQuality().currentText();
-    const std::array<QString, 4> labels = qualityLabels();
-    for (std::size_t i = 0; i < labels.size(); ++i)
+    const QStringList labels = RenderOptionsForm::qualityLabels();
+    for (std::size_t i = 0; i < QualityNames.size(); ++i)
         if (text == labels[i])
             return QString::fromLatin1(QualityNames[i]);
     return QString();
@@ -140,7 +134,7 @@ QString RenderOptions::RenderingQuality()
 void RenderOptions::setRenderingQuality(const QString &value)
 {
     QComboBox &list = form().renderingQuality();
-    const std::array<QString, 4> labels = qualityLabels();
+    const QStringList labels = RenderOptionsForm::qualityLabels();
     for (std::size_t i = 0; i < QualityNames.size(); ++i) {
         if (value != QLatin1String(QualityNames[i]))
             continue;

@@ -279,8 +279,7 @@ void RenderOptionsForm::onLoad()
         box->resize(std::min(box->width(), box->sizeHint().width()), box->height());
 
     m_renderingQuality->clear();
-    const StringTable &s = strings();
-    m_renderingQuality->addItems({s.lowQuality, s.mediumQuality, s.highQuality, s.veryHighQuality});
+    m_renderingQuality->addItems(qualityLabels());
     m_renderingQuality->setCurrentIndex(3);
 
     m_lightSamples->clear();
@@ -329,6 +328,12 @@ void RenderOptionsForm::reduceToLightLayout()
     m_qualityGroup->hide();
     m_aaGroup->hide();
     m_surfaceGroup->move(m_qualityGroup->pos());
+}
+
+QStringList RenderOptionsForm::qualityLabels()
+{
+    const StringTable &s = strings();
+    return {s.lowQuality, s.mediumQuality, s.highQuality, s.veryHighQuality};
 }
 
 void RenderOptionsForm::end(RenderingOptionsCommands command)

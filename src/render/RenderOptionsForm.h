@@ -9,6 +9,8 @@
 #include <vantorel/Enums.h>
 #include <vantorel/clsCityList.h>
 
+#include <QStringList>
+
 #include <memory>
 
 class QCheckBox;
@@ -44,6 +46,8 @@ public:
     // The reduced layout of light mode: no quality and antialiasing groups,
     // the surface settings where the quality list was. Lasts until unloaded.
     void reduceToLightLayout();
+    // The quality list's entries in the shown language, lowest first.
+    static QStringList qualityLabels();
     QComboBox &renderingQuality() const { return *m_renderingQuality; }
     QCheckBox &enableAA() const { return *m_enableAA; }
     QLineEdit &aaSamples() const { return *m_aaSamples; }
