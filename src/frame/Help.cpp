@@ -31,7 +31,6 @@ struct HelpState {
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<QHelpEngine> engine;
     QPointer<HelpWindow> window;
-    bool open = false;
     HelpLauncher launcher;
 };
 
@@ -47,7 +46,6 @@ void releaseHelp()
 {
     HelpState &s = state();
     delete s.window.data();
-    s.open = false;
     s.engine.reset();
     s.folder.reset();
 }
@@ -149,7 +147,6 @@ bool showInWindow(const QString &path, const QString &topic, Page page)
     if (!s.window)
         s.window = new HelpWindow(*help);
     s.window->showPage(url, asker(s.window));
-    s.open = true;
     return true;
 }
 
@@ -195,16 +192,15 @@ void showHelp(const QString &helpFileName, const QString &topic)
 void closeHelpWindow()
 {
     HelpState &s = state();
-    if (s.open && s.window)
+    if (s.window)
         s.window->close();
-    s.open = false;
 }
 
 QWidget *helpWindow()
 {
     // A window the user closed is no longer the open help window.
     const HelpState &s = state();
-    return s.open && s.window && s.window->isVisible() ? s.window.data() : nullptr;
+    return s.window && s.window->isVisible() ? s.window.data() : nullptr;
 }
 
 QUrl shownHelpPage()
