@@ -6,13 +6,11 @@
 namespace {
 
 using vantorel::RenderOptionsDialog;
-using vantorel::RenderOptionsForm;
 
 QWidget &startRun()
 {
     RenderOptionsDialog &dialog = RenderOptionsDialog::instance();
-    dialog.lightMode = false;
-    dialog.form().showPages(RenderOptionsForm::RenderingPage);
+    dialog.prepareNormal();
     return dialog.form();
 }
 

@@ -11,9 +11,14 @@ RenderOptionsDialog::RenderOptionsDialog() = default;
 
 RenderingOptionsCommands RenderOptionsDialog::ShowNormal(const QString &helpFile, QWidget *owner)
 {
+    prepareNormal();
+    return runModal(helpFile, owner, result);
+}
+
+void RenderOptionsDialog::prepareNormal()
+{
     lightMode = false;
     form().showPages(RenderOptionsForm::RenderingPage);
-    return runModal(helpFile, owner, result);
 }
 
 RenderingOptionsCommands RenderOptionsDialog::ShowLight(const QString &helpFile, QWidget *owner)

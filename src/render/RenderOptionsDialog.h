@@ -20,6 +20,8 @@ public:
     // The whole dialog: tab strip shown, the "Rendering" page selected,
     // light mode cleared. Returns the command that ended the run.
     RenderingOptionsCommands ShowNormal(const QString &helpFile, QWidget *owner);
+    // Sets the dialog up as ShowNormal shows it, without running it.
+    void prepareNormal();
     // The reduced dialog of light mode: the "Rendering" page without its
     // quality and antialiasing groups and no tab strip. The reduced layout
     // stays until the dialog is unloaded.
