@@ -49,8 +49,8 @@ CityPickerDialog::CityPickerDialog(std::vector<HostSession::City> cities, const 
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CityPickerDialog::acceptSelected);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_table, &QTableWidget::cellDoubleClicked, this, &CityPickerDialog::acceptSelected);
-    // Enter on the list takes the highlighted row.
+    // A double-click or Enter on the list takes the highlighted row (the
+    // list activates a row on both).
     connect(m_table, &QTableWidget::activated, this, &CityPickerDialog::acceptSelected);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] { m_ok->setEnabled(selectedCity().has_value()); });
     connect(m_filter, &QLineEdit::textChanged, this, &CityPickerDialog::filter);

@@ -176,6 +176,21 @@ TEST(HostWindow, TheCityListTakesTheMatchOnEnterAndCountsWhatItShows)
     }
 }
 
+TEST(HostWindow, ADoubleClickOnACityTakesIt)
+{
+    CityPickerDialog dialog(someCities(), QStringLiteral("New York, USA"));
+    dialog.show();
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("CityTable"));
+    ASSERT_NE(table, nullptr);
+    QApplication::processEvents(); // the table laid out
+    const QPoint tokyo = table->visualItemRect(table->item(3, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, tokyo);
+    EXPECT_EQ(cityOf(dialog), QStringLiteral("Tokyo, Japan")) << "the first click selects the row";
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, tokyo);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(cityOf(dialog), QStringLiteral("Tokyo, Japan"));
+}
+
 TEST(HostWindow, MenusHaveAccessKeysAndShortcuts)
 {
     MainWindow window;
