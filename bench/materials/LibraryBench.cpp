@@ -28,6 +28,15 @@ using bench::materialName;
 
 void ensureLibrary() { bench::LargeLibrary::instance(); }
 
+// What the tree benchmarks run on: the library, the application the tree's
+// widgets need, and the drawing's 200 materials.
+void ensureDrawing()
+{
+    ensureLibrary();
+    vantorel::Application::ensure(QStringLiteral("bench"));
+    bench::LargeLibrary::loadDrawingMaterials();
+}
+
 void ScanLibrary(benchmark::State &state)
 {
     ensureLibrary();
@@ -64,9 +73,7 @@ BENCHMARK(FindTexFiles)->Unit(benchmark::kMillisecond);
 // materials and the 10,100 nodes made and handed to the view.
 void FillTree(benchmark::State &state)
 {
-    ensureLibrary();
-    vantorel::Application::ensure(QStringLiteral("bench"));
-    bench::LargeLibrary::loadDrawingMaterials();
+    ensureDrawing();
     QTreeWidget tree;
     for (auto _ : state) {
         MaterialTree filler(tree);
@@ -81,9 +88,7 @@ BENCHMARK(FillTree)->Unit(benchmark::kMillisecond);
 // sorted again, then only the view is reset.
 void RefillUnchangedTree(benchmark::State &state)
 {
-    ensureLibrary();
-    vantorel::Application::ensure(QStringLiteral("bench"));
-    bench::LargeLibrary::loadDrawingMaterials();
+    ensureDrawing();
     QTreeWidget tree;
     MaterialTree filler(tree);
     filler.fill(filler.entries(true, true));
@@ -95,9 +100,7 @@ BENCHMARK(RefillUnchangedTree)->Unit(benchmark::kMillisecond);
 // The same tree narrowed by a search that 100 materials match.
 void FillTreeSearched(benchmark::State &state)
 {
-    ensureLibrary();
-    vantorel::Application::ensure(QStringLiteral("bench"));
-    bench::LargeLibrary::loadDrawingMaterials();
+    ensureDrawing();
     QTreeWidget tree;
     for (auto _ : state) {
         MaterialTree filler(tree);
