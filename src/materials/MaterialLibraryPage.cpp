@@ -112,8 +112,7 @@ MaterialLibraryPage::MaterialLibraryPage(QWidget *parent) : KavoFrame(parent)
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(4);
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-        m_buttons[i] = Controls::named(new QPushButton(this), QString::fromLatin1(commandButtons[i].name));
-        Controls::setTag(m_buttons[i], commandButtons[i].captionId);
+        m_buttons[i] = Controls::make<QPushButton>(this, QString::fromLatin1(commandButtons[i].name), commandButtons[i].captionId);
         m_buttons[i]->setAutoDefault(false);
         buttons->addWidget(m_buttons[i]);
     }
@@ -125,8 +124,7 @@ MaterialLibraryPage::MaterialLibraryPage(QWidget *parent) : KavoFrame(parent)
     filterLayout->setContentsMargins(6, 6, 6, 4);
     filterLayout->setSpacing(2);
     for (std::size_t i = 0; i < m_filter.size(); ++i) {
-        m_filter[i] = Controls::named(new QRadioButton(filterFrame), QString::fromLatin1(filterOptions[i].name));
-        Controls::setTag(m_filter[i], filterOptions[i].captionId);
+        m_filter[i] = Controls::make<QRadioButton>(filterFrame, QString::fromLatin1(filterOptions[i].name), filterOptions[i].captionId);
         filterLayout->addWidget(m_filter[i]);
         // Selecting an option shows its entries.
         connect(m_filter[i], &QRadioButton::toggled, this, [this](bool on) {
