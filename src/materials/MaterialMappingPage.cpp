@@ -387,26 +387,28 @@ double MaterialMappingPage::rotation() const { return readNumber(*m_rotation, 0)
 double MaterialMappingPage::skew() const { return readNumber(*m_skew, 0); }
 bool MaterialMappingPage::isChecked(const QCheckBox &box) { return box.checkState() != Qt::Unchecked; }
 
+void MaterialMappingPage::setOptionsEnabled(bool enabled)
+{
+    for (QRadioButton *option : m_projection)
+        option->setEnabled(enabled);
+    for (QRadioButton *option : m_normalOption)
+        option->setEnabled(enabled);
+}
+
 void MaterialMappingPage::showBackgroundVariant()
 {
     m_fit->setVisible(true);
     m_renderOptions->setVisible(false);
     setProjectionType(MatPlanar);
     setNormalType(MatEntNorm);
-    for (QRadioButton *option : m_projection)
-        option->setEnabled(false);
-    for (QRadioButton *option : m_normalOption)
-        option->setEnabled(false);
+    setOptionsEnabled(false);
 }
 
 void MaterialMappingPage::showEntityVariant(bool light)
 {
     m_renderOptions->setVisible(!light);
     m_fit->setVisible(false);
-    for (QRadioButton *option : m_projection)
-        option->setEnabled(true);
-    for (QRadioButton *option : m_normalOption)
-        option->setEnabled(true);
+    setOptionsEnabled(true);
     m_autoCenter->setEnabled(true);
     updateCenterControls();
 }

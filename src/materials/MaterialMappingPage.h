@@ -89,6 +89,8 @@ public:
 private:
     void build();
     void connectHandlers();
+    // Enables or disables the projection and normal options together.
+    void setOptionsEnabled(bool enabled);
     void onProjectionOption(QRadioButton *option);
     void onNormalOption(QRadioButton *option);
     // Enables or disables a number box with the matching background.
