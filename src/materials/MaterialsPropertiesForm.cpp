@@ -214,8 +214,9 @@ void MaterialsPropertiesForm::connectCommands()
     connect(&page.button(MaterialLibraryPage::ReloadAll), &QPushButton::clicked, this, [] {
         // A copy: reloading asks nothing, but the list must not change under the walk.
         const std::vector<std::shared_ptr<clsMaterial>> materials = ApplicationGlobal::materialList()->items();
+        // A host may have added Nothing to the list: there is nothing to reload.
         for (const std::shared_ptr<clsMaterial> &material : materials)
-            if (material->remove_flag() == 0)
+            if (material && material->remove_flag() == 0)
                 material->reload();
     });
     connect(&page.button(MaterialLibraryPage::Remove), &QPushButton::clicked, this, [this] { removeMaterial(); });

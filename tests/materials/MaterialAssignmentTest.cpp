@@ -613,6 +613,8 @@ TEST_F(Assignment, SaveReloadAndReloadAllActOnTheDrawingsMaterials)
     const std::shared_ptr<clsMaterial> ash = drawingMaterial(QStringLiteral("Ash.tex"), QStringLiteral("H2"));
     const std::shared_ptr<clsMaterial> gone = drawingMaterial(QStringLiteral("Gone.tex"), QStringLiteral("H3"));
     drawingMaterial(QStringLiteral("No Such Folder\\Pine.tex"), QStringLiteral("H4"));
+    // A host may add Nothing to the list; "Reload All" passes over it.
+    ApplicationGlobal::materialList()->add(nullptr);
     for (const auto &m : {oak, ash, gone})
         m->setTextureType(QStringLiteral("Granite"));
     gone->setremove_flag(1);
