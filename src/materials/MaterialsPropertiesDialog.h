@@ -65,6 +65,8 @@ public:
     // 0 until they first change. Restored when the form loads.
     int rememberedBrightness = 0;
     int rememberedShape = 0;
+    // The preview shape the last run left, 0 (the sphere) before any.
+    int rememberedShapeIndex() const;
 
 private:
     // What differs at the end of the three show procedures; the rest of the
@@ -77,8 +79,6 @@ private:
         bool library;
     };
     void finishPreparing(const RunVariant &variant);
-    // The preview shape the last run left, 0 (the sphere) before any.
-    int rememberedShapeIndex() const;
 
     MaterialsPropertiesDialogResults run(const QString &help_file_name, QWidget *owner);
 };

@@ -236,7 +236,7 @@ void MaterialsPropertiesForm::onLoad()
     }
     if (m_dialog.rememberedBrightness > 0)
         m_brightness->setValue(m_dialog.rememberedBrightness);
-    m_shape->setCurrentIndex(m_dialog.rememberedShape >= 1 ? m_dialog.rememberedShape - 1 : 0);
+    m_shape->setCurrentIndex(m_dialog.rememberedShapeIndex());
 }
 
 void MaterialsPropertiesForm::activate()
