@@ -74,10 +74,8 @@ const QChar Bar = QLatin1Char('|');
 
 QPushButton *button(QWidget *form, const char *name, Sid id, const TwipsRect &place)
 {
-    auto *made = Controls::named(new QPushButton(form), QString::fromLatin1(name));
-    Controls::setTag(made, id);
+    auto *made = Controls::make<QPushButton>(form, QString::fromLatin1(name), id, place);
     made->setAutoDefault(false);
-    Twips::place(made, place);
     return made;
 }
 
