@@ -109,12 +109,16 @@ double clampAngle(double value, double low, double high)
     return std::isnan(value) ? low : std::clamp(value, low, high);
 }
 
+// The automation date of a day and a time of day, to the second.
+Date dateOf(const QDate &day, const QTime &time)
+{
+    return dateFromCalendar({day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()});
+}
+
 Date now()
 {
     const QDateTime at = QDateTime::currentDateTime();
-    const QDate day = at.date();
-    const QTime time = at.time();
-    return dateFromCalendar({day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()});
+    return dateOf(at.date(), at.time());
 }
 
 struct Preset {
@@ -615,10 +619,7 @@ void LightingDialogForm::sunTimeChanged()
     Light *light = editable();
     if (!light)
         return;
-    const QDate day = m_date->date();
-    const QTime time = m_time->time();
-    light->setsun_time_date(
-        dateFromCalendar({day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()}));
+    light->setsun_time_date(dateOf(m_date->date(), m_time->time()));
 }
 
 void LightingDialogForm::showSunTime(Date time)
