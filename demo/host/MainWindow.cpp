@@ -165,8 +165,6 @@ void MainWindow::run(const HostAction &action)
 void MainWindow::appendLog(const QString &line)
 {
     m_logPane->appendPlainText(line);
-    if (m_followLog)
-        m_logPane->verticalScrollBar()->setValue(m_logPane->verticalScrollBar()->maximum());
     statusBar()->showMessage(line, 8000);
 }
 
