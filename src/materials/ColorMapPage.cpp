@@ -11,8 +11,7 @@ namespace {
 
 QLabel *label(QWidget *parent, const char *name, Sid id)
 {
-    auto *l = Controls::named(new QLabel(parent), QString::fromLatin1(name));
-    Controls::setTag(l, id);
+    auto *l = Controls::make<QLabel>(parent, QString::fromLatin1(name), id);
     l->setWordWrap(true);
     return l;
 }

@@ -101,8 +101,7 @@ MaterialEditorForm::~MaterialEditorForm() = default;
 void MaterialEditorForm::build()
 {
     Controls::make<QLabel>(this, QStringLiteral("NameLabel"), Sid::MaterialNameLabel, NameLabelPlace);
-    m_name = Controls::named(new QLineEdit(this), QStringLiteral("MaterialName"));
-    Twips::place(m_name, NamePlace);
+    m_name = Controls::make<QLineEdit>(this, QStringLiteral("MaterialName"), std::nullopt, NamePlace);
     m_browse = button(this, "BrowseMaterialName", Sid::Browse, NameButtonPlace);
     m_rename = button(this, "RenameButton", Sid::Rename, NameButtonPlace);
     connect(m_browse, &QPushButton::clicked, this, [this] { browseForName(); });

@@ -53,8 +53,7 @@ SurfaceFinishPage::SurfaceFinishPage(QWidget *parent) : KavoFrame(parent)
     setLayout(page);
     for (std::size_t i = 0; i < finishSliders.size(); ++i) {
         const FinishSlider &s = finishSliders[i];
-        auto *frame = Controls::named(new KavoFrame(this), QString::fromLatin1(s.frame));
-        Controls::setTag(frame, s.caption);
+        auto *frame = Controls::make<KavoFrame>(this, QString::fromLatin1(s.frame), s.caption);
         Row &row = m_rows[i];
         row.slider = Controls::named(new QSlider(Qt::Horizontal, frame), QString::fromLatin1(s.name));
         row.slider->setRange(0, s.maximum);
@@ -76,8 +75,7 @@ SurfaceFinishPage::SurfaceFinishPage(QWidget *parent) : KavoFrame(parent)
         });
         showReadout(i);
     }
-    m_metallic = Controls::named(new QCheckBox(this), QStringLiteral("Metallic"));
-    Controls::setTag(m_metallic, Sid::MetallicFinish);
+    m_metallic = Controls::make<QCheckBox>(this, QStringLiteral("Metallic"), Sid::MetallicFinish);
     connect(m_metallic, &QCheckBox::toggled, this, &SurfaceFinishPage::changed);
     page->addWidget(m_metallic, 3, 0, 1, 2);
     page->setRowStretch(4, 1);
