@@ -119,19 +119,16 @@ MaterialsPropertiesForm::MaterialsPropertiesForm(MaterialsPropertiesDialog &dial
 
 void MaterialsPropertiesForm::buildSidePanel()
 {
-    m_entity = Controls::named(new QLabel(this), QStringLiteral("Entity"));
-    Twips::place(m_entity, EntityPlace);
-    m_selection = Controls::named(new QLabel(this), QStringLiteral("CurrSelection"));
-    Twips::place(m_selection, SelectionPlace);
+    m_entity = Controls::make<QLabel>(this, QStringLiteral("Entity"), std::nullopt, EntityPlace);
+    m_selection = Controls::make<QLabel>(this, QStringLiteral("CurrSelection"), std::nullopt, SelectionPlace);
 
     m_preview = new PreviewBox(this, PreviewPlace);
 
     QPushButton *preview = button(this, "PreviewButton", Sid::Preview, PreviewButtonPlace);
     connect(preview, &QPushButton::clicked, this, [this] { refreshPreview(); });
 
-    m_shape = Controls::named(new QComboBox(this), QStringLiteral("previewShape"));
+    m_shape = Controls::make<QComboBox>(this, QStringLiteral("previewShape"), std::nullopt, ShapePlace);
     m_shape->setEditable(false);
-    Twips::place(m_shape, ShapePlace);
     connect(m_shape, &QComboBox::currentIndexChanged, this, [this](int index) {
         refreshPreview();
         m_dialog.rememberedShape = index + 1;
@@ -155,10 +152,8 @@ void MaterialsPropertiesForm::buildSidePanel()
         refreshPreview();
         m_dialog.rememberedBrightness = position;
     });
-    auto *label = Controls::named(new QLabel(this), QStringLiteral("Label2"));
-    Controls::setTag(label, Sid::Brightness);
+    auto *label = Controls::make<QLabel>(this, QStringLiteral("Label2"), Sid::Brightness, BrightnessLabelPlace);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Twips::place(label, BrightnessLabelPlace);
 }
 
 void MaterialsPropertiesForm::buildButtonRow()
