@@ -31,10 +31,7 @@ PagedFrames::PagedFrames(DialogForm &form, Layout layout)
     m_body->lower();
 
     connect(&form, &DialogForm::translated, this, [this] { copyCaptions(); });
-    connect(m_strip, &QTabBar::currentChanged, this, [this] {
-        showSelectedPage();
-        Q_EMIT pageSelected(selectedPage());
-    });
+    connect(m_strip, &QTabBar::currentChanged, this, [this] { showSelectedPage(); });
 }
 
 void PagedFrames::addFrame(QWidget *frame, const QString &helpTopic)

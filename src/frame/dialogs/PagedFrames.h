@@ -98,10 +98,6 @@ public:
     };
     [[nodiscard]] HiddenStrip hideStripForRun() { return HiddenStrip(*this); }
 
-Q_SIGNALS:
-    // Page number was selected by the user or by code and is now shown.
-    void pageSelected(int number);
-
 private:
     void addFrame(QWidget *frame, const QString &helpTopic);
     void copyCaptions();
