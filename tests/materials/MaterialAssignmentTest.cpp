@@ -2,7 +2,7 @@
 // driver: the tree, choosing, the commands, the variants of the six Show
 // methods, what is remembered between runs, and the previews it asks for.
 #include "LibraryFixture.h"
-#include "engine/TestEngine.h"
+#include "engine/TestEngineAccess.h"
 
 #include <vantorel/MaterialsProperties.h>
 #include <vantorel/clsMaterial.h>
@@ -13,7 +13,6 @@
 #include "materials/MaterialTree.h"
 #include "materials/MaterialsPropertiesDialog.h"
 #include "materials/MaterialsPropertiesForm.h"
-#include "materials/PreviewEngine.h"
 #include "frame/strings/Strings.h"
 #include "testkit/ModalDriver.h"
 #include "testkit/TextFit.h"
@@ -21,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -135,12 +133,7 @@ void editLabel(QWidget &w, const QString &path, const QString &label)
 
 class Assignment : public LibraryTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        const QString target = PreviewEngine::componentEngineFile();
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VANTOREL_TEST_ENGINE), target));
-    }
+    static void SetUpTestSuite() { testengine::install(); }
 
     void SetUp() override
     {
@@ -166,11 +159,7 @@ protected:
         return m;
     }
 
-    static const RecordedPreviewRequest &lastRequest()
-    {
-        static QLibrary engine(PreviewEngine::componentEngineFile());
-        return *reinterpret_cast<TestEngineLastRequestFn>(engine.resolve("testEngineLastRequest"))();
-    }
+    static const RecordedPreviewRequest &lastRequest() { return testengine::last(); }
 
     // Runs Show for entity "Wall" with step as the dialog's step.
     MaterialsPropertiesDialogResults show(const testkit::ModalDriver::Action &step)
