@@ -126,6 +126,14 @@ struct Decoding {
     std::vector<uint8_t *> rows;
 };
 
+// The picture decode (decodeJpeg or decodePng, below) reads from file, else
+// nullptr.
+std::shared_ptr<ImageData> readWith(bool (*decode)(FILE *, Decoding &), FILE *file)
+{
+    Decoding decoding;
+    return decode(file, decoding) ? decoding.shrinker->finish() : nullptr;
+}
+
 bool decodeJpeg(FILE *file, Decoding &out)
 {
     jpeg_decompress_struct info{};
@@ -174,12 +182,6 @@ bool decodeJpeg(FILE *file, Decoding &out)
     // What follows the last row (a broken trailer) does not matter.
     jpeg_destroy_decompress(&info);
     return true;
-}
-
-std::shared_ptr<ImageData> readJpeg(FILE *file)
-{
-    Decoding decoding;
-    return decodeJpeg(file, decoding) ? decoding.shrinker->finish() : nullptr;
 }
 
 // --- PNG: libpng ----------------------------------------------------------
@@ -236,12 +238,6 @@ bool decodePng(FILE *file, Decoding &out)
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
-}
-
-std::shared_ptr<ImageData> readPng(FILE *file)
-{
-    Decoding decoding;
-    return decodePng(file, decoding) ? decoding.shrinker->finish() : nullptr;
 }
 
 // --- TIFF: libtiff ----------------------------------------------------------
@@ -411,9 +407,9 @@ std::shared_ptr<const ImageData> readImageFile(const std::string &path)
         return nullptr;
     switch (formatOf(file.get())) {
     case Format::Jpeg:
-        return readJpeg(file.get());
+        return readWith(decodeJpeg, file.get());
     case Format::Png:
-        return readPng(file.get());
+        return readWith(decodePng, file.get());
     case Format::Tiff:
         return readTiff(path);
     case Format::Other:
