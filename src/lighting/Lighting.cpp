@@ -1,7 +1,6 @@
 #include <vantorel/Lighting.h>
 
 #include "frame/automation/ClassBuilder.h"
-#include "frame/Help.h"
 #include "frame/dialogs/DialogBacked.h"
 #include "lighting/LightingDialog.h"
 #include "lighting/SunPosition.h"
@@ -74,17 +73,13 @@ std::shared_ptr<Light> Lighting::getLight(int32_t idx) { return at(idx, "getLigh
 bool Lighting::Show(const QString &help_file_name)
 {
     Dialog::dialog().lights = this;
-    const bool result = Dialog::dialog().ShowForm(help_file_name, nullptr);
-    closeHelpWindow();
-    return result;
+    return closingHelp(Dialog::dialog().ShowForm(help_file_name, nullptr));
 }
 
 bool Lighting::ShowLight(const QString &help_file_name)
 {
     Dialog::dialog().lights = this;
-    const bool result = Dialog::dialog().ShowLight(help_file_name, nullptr);
-    closeHelpWindow();
-    return result;
+    return closingHelp(Dialog::dialog().ShowLight(help_file_name, nullptr));
 }
 
 // Unloading never fails: an unloaded dialog has nothing to unload, and one in

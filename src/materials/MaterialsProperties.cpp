@@ -1,7 +1,6 @@
 #include <vantorel/MaterialsProperties.h>
 
 #include "frame/ComponentFolder.h"
-#include "frame/Help.h"
 #include "frame/Utilities.h"
 #include "frame/automation/ClassBuilder.h"
 #include "frame/dialogs/DialogBacked.h"
@@ -73,12 +72,6 @@ bool isChecked(const QCheckBox &box) { return MaterialMappingPage::isChecked(box
 
 const QString Source = QStringLiteral("MaterialsProperties");
 
-// The full-dialog runs close a help window opened from the dialog.
-MaterialsPropertiesDialogResults closingHelp(MaterialsPropertiesDialogResults result)
-{
-    closeHelpWindow();
-    return result;
-}
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include <vantorel/RenderOptions.h>
 
 #include "controls/AzimuthControl.h"
-#include "frame/Help.h"
 #include "frame/Utilities.h"
 #include "frame/automation/ClassBuilder.h"
 #include "frame/dialogs/DialogBacked.h"
@@ -287,16 +286,12 @@ void RenderOptions::setorientation(double value)
 
 RenderingOptionsCommands RenderOptions::Show(const QString &help_file_name)
 {
-    const RenderingOptionsCommands command = dialog().ShowNormal(help_file_name, nullptr);
-    closeHelpWindow();
-    return command;
+    return closingHelp(dialog().ShowNormal(help_file_name, nullptr));
 }
 
 RenderingOptionsCommands RenderOptions::ShowLight(const QString &help_file_name)
 {
-    const RenderingOptionsCommands command = dialog().ShowLight(help_file_name, nullptr);
-    closeHelpWindow();
-    return command;
+    return closingHelp(dialog().ShowLight(help_file_name, nullptr));
 }
 
 RenderingOptionsCommands RenderOptions::ShowSite(const QString &help_file_name)

@@ -6,10 +6,24 @@
 //
 // with `using Dialog = DialogBacked<MaterialsPropertiesDialog>;` in the .cpp.
 // A public object holds no state of its own: everything lives in the dialog
-// object of the thread (see DialogHost.h).
+// object of the thread (see DialogHost.h). The full-dialog Show methods
+// return through closingHelp:
+//
+//     return closingHelp(Dialog::dialog().ShowNormal(help_file_name, nullptr));
 #pragma once
 
+#include "frame/Help.h"
+
 namespace vantorel {
+
+// A full-dialog run has ended: the help window it may have opened closes
+// with it, and its result goes on to the host.
+template <class Result>
+Result closingHelp(Result result)
+{
+    closeHelpWindow();
+    return result;
+}
 
 template <class DialogObject>
 struct DialogBacked {
