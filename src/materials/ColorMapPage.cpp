@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <initializer_list>
+
 namespace vantorel {
 
 namespace {
@@ -43,8 +45,7 @@ ColorMapPage::ColorMapPage(QWidget *parent)
 
 void ColorMapPage::setColorMapOn(bool on)
 {
-    for (QWidget *w : {static_cast<QWidget *>(m_slider), static_cast<QWidget *>(m_valueRange),
-                       static_cast<QWidget *>(m_colors), static_cast<QWidget *>(m_help)})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_slider, m_valueRange, m_colors, m_help})
         w->setVisible(on);
     m_disabled->setVisible(!on);
 }
