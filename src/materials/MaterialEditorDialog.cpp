@@ -3,6 +3,7 @@
 #include <vantorel/clsMaterial.h>
 #include <vantorel/clsMaterialList.h>
 
+#include "frame/dialogs/MessageBoxes.h"
 #include "frame/strings/Strings.h"
 #include "materials/ApplicationGlobal.h"
 #include "materials/LibraryEntryPath.h"
@@ -10,7 +11,6 @@
 #include "materials/MaterialLibrary.h"
 #include "materials/MaterialSave.h"
 
-#include <QMessageBox>
 
 namespace vantorel {
 
@@ -19,15 +19,6 @@ namespace {
 // The name "DEFAULT" stands for the drawing's default material, which has
 // no file of its own.
 const QString DefaultMaterial = QStringLiteral("DEFAULT");
-
-bool userAgreesToRemove(QWidget *owner, const QString &oldName)
-{
-    QMessageBox box(QMessageBox::NoIcon, strings().removeMaterialTitle,
-                    strings().removeMaterialQuestionBefore + oldName + strings().removeMaterialQuestionAfter,
-                    QMessageBox::Yes | QMessageBox::No, owner);
-    box.setObjectName(QStringLiteral("RemoveMaterialQuestion"));
-    return box.exec() == QMessageBox::Yes;
-}
 
 } // namespace
 
@@ -77,7 +68,7 @@ std::shared_ptr<clsMaterial> MaterialEditorDialog::saveEdits(const QString &name
 {
     MaterialEditorForm &f = form();
     const QString oldName = material->texturepreset();
-    if (!oldName.isEmpty() && oldName != f.materialName() && userAgreesToRemove(&f, oldName))
+    if (!oldName.isEmpty() && oldName != f.materialName() && userAgreesToRemove(oldName, &f))
         return saveRenamed(name, oldName);
     f.storeInto(*material);
     if (name != DefaultMaterial)

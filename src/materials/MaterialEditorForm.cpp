@@ -8,6 +8,7 @@
 #include "frame/Twips.h"
 #include "frame/Utilities.h"
 #include "frame/dialogs/Controls.h"
+#include "frame/dialogs/MessageBoxes.h"
 #include "frame/dialogs/PagedFrames.h"
 #include "frame/strings/Strings.h"
 #include "materials/ColorMapPage.h"
@@ -25,7 +26,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace vantorel {
@@ -241,10 +241,7 @@ QString MaterialEditorForm::materialName() const { return m_name->text(); }
 void MaterialEditorForm::save()
 {
     if (m_name->text().isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, strings().noMaterialNameTitle, strings().enterMaterialName,
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("NoMaterialName"));
-        box.exec();
+        tell({"NoMaterialName", QMessageBox::Warning, strings().noMaterialNameTitle, strings().enterMaterialName}, this);
         return;
     }
     m_dialog.result = 1;

@@ -1,14 +1,13 @@
 #include "materials/MaterialLibrary.h"
 
+#include "frame/dialogs/MessageBoxes.h"
 #include "frame/strings/Strings.h"
 #include "materials/LibraryEntryPath.h"
 
 #include <vantorel/SortedStringList.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -44,11 +43,6 @@ void scanFolder(const QString &subfolder, QStringList &list, QSet<QString> &visi
     }
     for (const QString &sub : folders)
         scanFolder(sub, list, visited);
-}
-
-QWidget *messageOwner()
-{
-    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
 }
 
 } // namespace
@@ -89,19 +83,14 @@ void recycleFile(const QString &path)
     }
 
     const QString title = uiString(Sid::DeleteMaterialFile);
-    QMessageBox ask(QMessageBox::Warning, title, uiString(Sid::DeletePermanentlyQuestion).arg(QDir::toNativeSeparators(path)),
-                    QMessageBox::Yes | QMessageBox::No, messageOwner());
-    ask.setObjectName(QStringLiteral("DeletePermanently"));
-    ask.setDefaultButton(QMessageBox::No);
-    if (ask.exec() != QMessageBox::Yes)
+    if (!askYesNo({"DeletePermanently", QMessageBox::Warning, title,
+                   uiString(Sid::DeletePermanentlyQuestion).arg(QDir::toNativeSeparators(path))},
+                  nullptr, true))
         return;
     QFile file(path);
     if (!file.remove()) {
-        QMessageBox failed(QMessageBox::Critical, title,
-                           uiString(Sid::DeleteFailed).arg(QDir::toNativeSeparators(path), file.errorString()),
-                           QMessageBox::Ok, messageOwner());
-        failed.setObjectName(QStringLiteral("DeleteFailed"));
-        failed.exec();
+        tell({"DeleteFailed", QMessageBox::Critical, title,
+              uiString(Sid::DeleteFailed).arg(QDir::toNativeSeparators(path), file.errorString())});
     }
 }
 
@@ -112,11 +101,9 @@ bool renameLibraryFile(const QString &from, const QString &to)
     const QString title = uiString(Sid::RenameMaterialFile);
     const bool replacing = QFileInfo::exists(to);
     if (replacing) {
-        QMessageBox ask(QMessageBox::Question, title, uiString(Sid::RenameReplaceQuestion).arg(QDir::toNativeSeparators(to)),
-                        QMessageBox::Yes | QMessageBox::No, messageOwner());
-        ask.setObjectName(QStringLiteral("RenameReplace"));
-        ask.setDefaultButton(QMessageBox::No);
-        if (ask.exec() != QMessageBox::Yes)
+        if (!askYesNo({"RenameReplace", QMessageBox::Question, title,
+                       uiString(Sid::RenameReplaceQuestion).arg(QDir::toNativeSeparators(to))},
+                      nullptr, true))
             return false;
     }
     // The replaced file goes to the trash, so a wrong answer can be undone;
@@ -129,11 +116,8 @@ bool renameLibraryFile(const QString &from, const QString &to)
     }
     QFile file(from);
     if (!file.rename(to)) {
-        QMessageBox failed(QMessageBox::Critical, title,
-                           uiString(Sid::RenameFailed).arg(QDir::toNativeSeparators(from), file.errorString()),
-                           QMessageBox::Ok, messageOwner());
-        failed.setObjectName(QStringLiteral("RenameFailed"));
-        failed.exec();
+        tell({"RenameFailed", QMessageBox::Critical, title,
+              uiString(Sid::RenameFailed).arg(QDir::toNativeSeparators(from), file.errorString())});
         return false;
     }
     return true;

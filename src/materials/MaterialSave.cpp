@@ -2,12 +2,11 @@
 
 #include <vantorel/clsMaterial.h>
 
+#include "frame/dialogs/MessageBoxes.h"
 #include "frame/strings/Strings.h"
 #include "materials/LibraryEntryPath.h"
 #include "materials/MaterialFile.h"
 
-#include <QApplication>
-#include <QMessageBox>
 
 namespace vantorel {
 
@@ -16,12 +15,8 @@ namespace {
 // The overwrite question; true when the user agrees.
 bool userAgreesToOverwrite(const QString &name)
 {
-    QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, strings().saveMaterialTitle,
-                    strings().fileExistsBefore + name + strings().fileExistsAfter, QMessageBox::Yes | QMessageBox::No,
-                    owner);
-    box.setObjectName(QStringLiteral("SaveMaterialOverwrite"));
-    return box.exec() == QMessageBox::Yes;
+    return askYesNo({"SaveMaterialOverwrite", QMessageBox::NoIcon, strings().saveMaterialTitle,
+                     strings().fileExistsBefore + name + strings().fileExistsAfter});
 }
 
 } // namespace
@@ -46,13 +41,18 @@ bool saveMaterialReporting(clsMaterial &material, QWidget *owner)
 {
     const SaveResult saved = saveMaterial(material, true);
     if (saved.outcome == SaveResult::Failed) {
-        QMessageBox box(QMessageBox::Warning, strings().saveMaterialTitle,
-                        strings().fileExistsBefore + saved.file + QStringLiteral("'\n") + saved.reason,
-                        QMessageBox::Ok, owner);
-        box.setObjectName(QStringLiteral("SaveMaterialFailed"));
-        box.exec();
+        tell({"SaveMaterialFailed", QMessageBox::Warning, strings().saveMaterialTitle,
+              strings().fileExistsBefore + saved.file + QStringLiteral("'\n") + saved.reason},
+             owner);
     }
     return saved.outcome == SaveResult::Written;
+}
+
+bool userAgreesToRemove(const QString &name, QWidget *owner)
+{
+    return askYesNo({"RemoveMaterialQuestion", QMessageBox::NoIcon, strings().removeMaterialTitle,
+                     strings().removeMaterialQuestionBefore + name + strings().removeMaterialQuestionAfter},
+                    owner);
 }
 
 } // namespace vantorel

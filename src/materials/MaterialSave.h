@@ -28,4 +28,7 @@ SaveResult saveMaterial(clsMaterial &material, bool promptForOverwrite);
 // believes it saved. True when written.
 bool saveMaterialReporting(clsMaterial &material, QWidget *owner);
 
+// Asks whether the material file name may go; true when the user agrees.
+bool userAgreesToRemove(const QString &name, QWidget *owner);
+
 } // namespace vantorel

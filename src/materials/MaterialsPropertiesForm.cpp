@@ -4,6 +4,7 @@
 #include "frame/Help.h"
 #include "frame/Twips.h"
 #include "frame/dialogs/Controls.h"
+#include "frame/dialogs/MessageBoxes.h"
 #include "frame/dialogs/PagedFrames.h"
 #include "frame/strings/Strings.h"
 #include "materials/ApplicationGlobal.h"
@@ -24,7 +25,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTreeWidgetItem>
@@ -77,14 +77,6 @@ QPushButton *button(QWidget *form, const char *name, Sid id, const TwipsRect &pl
     auto *made = Controls::make<QPushButton>(form, QString::fromLatin1(name), id, place);
     made->setAutoDefault(false);
     return made;
-}
-
-// A question with Yes and No and no icon, as the dialog's messages are.
-bool userAgrees(QWidget *owner, const char *name, const QString &title, const QString &text)
-{
-    QMessageBox ask(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, owner);
-    ask.setObjectName(QString::fromLatin1(name));
-    return ask.exec() == QMessageBox::Yes;
 }
 
 // The folder part of a material's name, with its last separator.
@@ -305,10 +297,8 @@ void MaterialsPropertiesForm::renameNode(QTreeWidgetItem *node, const QString &l
     if (label.isEmpty())
         return;
     if (label.contains(QLatin1Char('\\')) || label.contains(QLatin1Char('/'))) {
-        QMessageBox error(QMessageBox::Critical, strings().materialNameErrorTitle, strings().renameKeepsFolder,
-                          QMessageBox::Ok, this);
-        error.setObjectName(QStringLiteral("RenameFolderError"));
-        error.exec();
+        tell({"RenameFolderError", QMessageBox::Critical, strings().materialNameErrorTitle, strings().renameKeepsFolder},
+             this);
         return;
     }
     // Only a material is renamed, never a folder.
@@ -369,8 +359,7 @@ void MaterialsPropertiesForm::removeMaterial()
     const QString name = m_dialog.textureName;
     if (name.isEmpty())
         return;
-    if (!userAgrees(this, "RemoveMaterialQuestion", strings().removeMaterialTitle,
-                    strings().removeMaterialQuestionBefore + name + strings().removeMaterialQuestionAfter))
+    if (!userAgreesToRemove(name, this))
         return;
     if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
         material->setremove_flag(1);
@@ -383,8 +372,9 @@ void MaterialsPropertiesForm::removeMaterial()
 
 void MaterialsPropertiesForm::clearAssignment()
 {
-    if (!userAgrees(this, "ClearAssignmentQuestion", strings().clearAssignmentTitle,
-                    strings().clearAssignmentQuestion))
+    if (!askYesNo({"ClearAssignmentQuestion", QMessageBox::NoIcon, strings().clearAssignmentTitle,
+                   strings().clearAssignmentQuestion},
+                  this))
         return;
     m_dialog.textureName.clear();
     m_dialog.textureHandle.clear();

@@ -1,0 +1,26 @@
+// The component's message boxes, written once. Each box carries a name as
+// its objectName, so tests find the one they answer. Without an owner a box
+// belongs to the window the user works in: the modal dialog in front, else
+// the active window.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+namespace vantorel {
+
+struct Message {
+    const char *name;
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+// Asks with Yes and No; true when the user answers Yes. With noByDefault,
+// Enter answers No (for questions whose Yes cannot be taken back easily).
+bool askYesNo(const Message &message, QWidget *owner = nullptr, bool noByDefault = false);
+
+// Tells the user something, with OK.
+void tell(const Message &message, QWidget *owner = nullptr);
+
+} // namespace vantorel
