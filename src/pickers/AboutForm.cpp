@@ -71,8 +71,7 @@ AboutForm::AboutForm(About &dialog)
 
     Controls::setFontStyle(m_title, {.scale = 1.5, .bold = true});
     m_disclaimer->setWordWrap(true);
-    auto *ok = Controls::named(new QPushButton(this), QStringLiteral("cmdOK"));
-    Controls::setTag(ok, Sid::OK);
+    auto *ok = Controls::make<QPushButton>(this, QStringLiteral("cmdOK"), Sid::OK);
     ok->setDefault(true);
     setCancelButton(ok);
     connect(ok, &QPushButton::clicked, this, [this] { m_dialog.unload(); });

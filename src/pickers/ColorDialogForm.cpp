@@ -67,16 +67,13 @@ ColorDialogForm::ColorDialogForm(ColorDialog &dialog) : DialogForm(FormName), m_
     setFixedSize(Twips::sizeToPixels(ClientWidth, ClientHeight));
     buildSwatches();
 
-    m_indexLabel = Controls::make<QLabel>(this, QStringLiteral("Label1"), std::nullopt, IndexLabel);
-    Controls::setTag(m_indexLabel, Sid::ColorAndIndex);
+    m_indexLabel = Controls::make<QLabel>(this, QStringLiteral("Label1"), Sid::ColorAndIndex, IndexLabel);
     m_indexLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_preview = Controls::make<ColorButton>(this, QStringLiteral("ColorPreview"), std::nullopt, Preview);
     m_preview->setDefault(true);
     m_number = Controls::make<QLineEdit>(this, QStringLiteral("NumberPreview"), std::nullopt, Number);
-    auto *help = Controls::make<QPushButton>(this, QStringLiteral("HelpButton"), std::nullopt, HelpButton);
-    Controls::setTag(help, Sid::Help);
-    auto *done = Controls::make<QPushButton>(this, QStringLiteral("CancelButton"), std::nullopt, DoneButton);
-    Controls::setTag(done, Sid::Done);
+    auto *help = Controls::make<QPushButton>(this, QStringLiteral("HelpButton"), Sid::Help, HelpButton);
+    auto *done = Controls::make<QPushButton>(this, QStringLiteral("CancelButton"), Sid::Done, DoneButton);
     setCancelButton(done);
 
     connect(m_preview, &QPushButton::clicked, this, &ColorDialogForm::chooseTypedIndex);
@@ -105,8 +102,8 @@ void ColorDialogForm::buildSwatches()
 
 ColorButton *ColorDialogForm::swatch(QWidget *group, int index, double left, double top, double width, double height)
 {
-    auto *button = Controls::named(new ColorButton(group), Controls::arrayName(SwatchName, index));
-    Twips::place(button, {left, top, width, height});
+    auto *button = Controls::make<ColorButton>(group, Controls::arrayName(SwatchName, index), std::nullopt,
+                                               {left, top, width, height});
     // Until the host sets the table, swatch i shows the gray RGB(i, i, i).
     button->setBackColor(ColorValue::rgb(index, index, index));
     button->setProperty(IndexProperty, index);
