@@ -44,7 +44,7 @@ QPixmap logo(qreal ratio)
 
 QFrame *separator(QWidget *form, const QString &name)
 {
-    auto *line = Controls::named(new QFrame(form), name);
+    auto *line = Controls::make<QFrame>(form, name);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
@@ -52,7 +52,7 @@ QFrame *separator(QWidget *form, const QString &name)
 
 QLabel *label(QWidget *form, const QString &name)
 {
-    auto *made = Controls::named(new QLabel(form), name);
+    auto *made = Controls::make<QLabel>(form, name);
     made->setTextFormat(Qt::PlainText);
     return made;
 }
