@@ -21,11 +21,7 @@ class ProbeForm;
 
 class ProbeDialog : public DialogHostOf<ProbeDialog, ProbeForm> {
 public:
-    QString ShowForm(const QString &helpFile, QWidget *owner)
-    {
-        runModal(helpFile, owner);
-        return result;
-    }
+    QString ShowForm(const QString &helpFile, QWidget *owner) { return runModal(helpFile, owner, result); }
     QString result = QStringLiteral("none"); // survives unloading
     int loads = 0;
 };
