@@ -4,8 +4,8 @@
 #include "DialogBench.h"
 
 #include "frame/ComponentFolder.h"
-#include "materials/MaterialEditorDialog.h"
-#include "materials/MaterialEditorForm.h"
+#include "editor/MaterialEditorDialog.h"
+#include "editor/MaterialEditorForm.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -5,8 +5,8 @@
 #include "DialogBench.h"
 
 #include "common/LargeLibrary.h"
-#include "materials/MaterialsPropertiesDialog.h"
-#include "materials/MaterialsPropertiesForm.h"
+#include "assignment/MaterialsPropertiesDialog.h"
+#include "assignment/MaterialsPropertiesForm.h"
 
 namespace {
 

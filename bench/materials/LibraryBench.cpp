@@ -10,7 +10,7 @@
 #include "common/LargeLibrary.h"
 #include "frame/Application.h"
 #include "materials/MaterialLibrary.h"
-#include "materials/MaterialTree.h"
+#include "assignment/MaterialTree.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "LibraryFixture.h"
+#include "testkit/LibraryFixture.h"
 
 #include <vantorel/clsMaterial.h>
 

@@ -1,10 +1,10 @@
-#include "LibraryFixture.h"
+#include "testkit/LibraryFixture.h"
 
 #include <vantorel/SortedStringList.h>
 #include <vantorel/clsMaterialList.h>
 
 #include "materials/MaterialLibrary.h"
-#include "materials/MaterialTree.h"
+#include "assignment/MaterialTree.h"
 #include "testkit/AutomationErrors.h"
 #include "testkit/ModalDriver.h"
 

@@ -4,7 +4,7 @@
 #include "controls/AzimuthControl.h"
 #include "controls/ElevationControl.h"
 #include "frame/ColorValue.h"
-#include "materials/ColorMapSlider.h"
+#include "editor/ColorMapSlider.h"
 
 SCREENSHOT(azimuthControl)
 {

@@ -3,8 +3,8 @@
 #include "screenshots/Screenshots.h"
 
 #include "frame/dialogs/PagedFrames.h"
-#include "materials/MaterialEditorDialog.h"
-#include "materials/MaterialEditorForm.h"
+#include "editor/MaterialEditorDialog.h"
+#include "editor/MaterialEditorForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,0 +1,60 @@
+// The "Material Library" page of the material assignment dialog: the tree of
+// library files and drawing materials with its search field, the three
+// filter options and the commands that act on the chosen material. The page
+// fills its tree itself; what the commands and a choice do belongs to the
+// dialog's form, which listens to the page's signals.
+#pragma once
+
+#include "controls/KavoFrame.h"
+#include "assignment/MaterialTree.h"
+
+#include <memory>
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vantorel {
+
+class MaterialLibraryPage : public KavoFrame {
+    Q_OBJECT
+public:
+    explicit MaterialLibraryPage(QWidget *parent = nullptr);
+    ~MaterialLibraryPage() override;
+
+    // Rebuilds the tree from the library and the drawing's materials, as the
+    // filter options and the search field say.
+    void fillTree();
+
+    // The placeholder text follows the translation; run once the form is
+    // translated.
+    void onLoad();
+
+    QTreeWidget &tree() const { return *m_tree; }
+    QLineEdit &searchField() const { return *m_search; }
+    QRadioButton &showAllButton() const { return *m_filter[2]; }
+
+    enum Command { New, Edit, Remove, Save, Reload, ReloadAll };
+    QPushButton &button(Command command) const { return *m_buttons[command]; }
+
+Q_SIGNALS:
+    // The user chose a node (a click, Enter on it, or a move to it with the
+    // keyboard).
+    void nodeChosen(QTreeWidgetItem *node);
+    // The user finished editing a leaf's label in place with a new text. The
+    // label keeps its old text until the tree is filled again.
+    void labelEdited(QTreeWidgetItem *node, const QString &label);
+
+private:
+    QTreeWidget *m_tree;
+    std::unique_ptr<MaterialTree> m_filler;
+    QLineEdit *m_search;
+    std::array<QRadioButton *, 3> m_filter{};
+    std::array<QPushButton *, 6> m_buttons{};
+};
+
+} // namespace vantorel

@@ -1,0 +1,151 @@
+#include "assignment/MaterialTree.h"
+
+#include "materials/ApplicationGlobal.h"
+#include "materials/MaterialLibrary.h"
+
+#include <vantorel/SortedStringList.h>
+#include <vantorel/clsMaterial.h>
+#include <vantorel/clsMaterialList.h>
+
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace vantorel {
+
+namespace {
+
+const QChar Backslash = QLatin1Char('\\');
+const QChar Bar = QLatin1Char('|');
+
+int compareLabels(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive); }
+
+// Places one node among the children of parent: the existing node of an
+// equal label, or a new one at its sorted place. Siblings are always in
+// order, since every node goes in at its place, so the first sibling whose
+// label is not smaller is found by halving rather than by walking them all;
+// libraries of thousands of materials fill fast that way. made tells
+// whether the node is new.
+QTreeWidgetItem *place(QTreeWidgetItem &parent, const QString &label, int &counter, bool &made)
+{
+    int low = 0, high = parent.childCount();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (compareLabels(parent.child(middle)->text(0), label) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < parent.childCount() && compareLabels(parent.child(low)->text(0), label) == 0) {
+        made = false;
+        return parent.child(low);
+    }
+    auto *node = new QTreeWidgetItem(QStringList{label});
+    node->setData(0, MaterialTree::KeyRole, QString::number(counter) + QStringLiteral(" Node"));
+    ++counter;
+    parent.insertChild(low, node);
+    made = true;
+    return node;
+}
+
+// Adds one entry below root (which stands for the tree's top level),
+// advancing counter by one for every node it makes.
+void addTreeEntry(QTreeWidgetItem &root, QString entry, int &counter)
+{
+    entry.replace(QLatin1Char('/'), Backslash);
+    qsizetype start = entry.size() > 1 && entry.startsWith(Backslash) ? 1 : 0;
+
+    QTreeWidgetItem *parent = &root;
+    for (qsizetype separator = entry.indexOf(Backslash, start); separator >= 0;
+         separator = entry.indexOf(Backslash, start)) {
+        const QString segment = entry.mid(start, separator - start);
+        start = separator + 1;
+        if (segment.isEmpty())
+            continue;
+        bool made = false;
+        QTreeWidgetItem *folder = place(*parent, segment, counter, made);
+        if (made)
+            folder->setFlags(folder->flags() & ~Qt::ItemIsEditable);
+        parent = folder;
+    }
+
+    QString label = entry.mid(start);
+    if (const qsizetype bar = label.indexOf(Bar); bar >= 0)
+        label.truncate(bar);
+    bool made = false;
+    QTreeWidgetItem *leaf = place(*parent, label, counter, made);
+    if (!made)
+        return; // an equal leaf is there already: this entry is dropped
+    leaf->setData(0, MaterialTree::TagRole, entry);
+    leaf->setFlags(leaf->flags() | Qt::ItemIsEditable);
+}
+
+} // namespace
+
+MaterialTree::MaterialTree(QTreeWidget &tree) : m_tree(tree) {}
+
+QStringList MaterialTree::entries(bool library, bool drawing)
+{
+    QStringList found;
+    if (library)
+        found = libraryFileNames(QString());
+    const qsizetype inLibrary = found.size();
+    if (drawing) {
+        // A host may have added Nothing to the list; such an entry names no
+        // material.
+        for (const std::shared_ptr<clsMaterial> &material : ApplicationGlobal::materialList()->items())
+            if (material && material->remove_flag() == 0)
+                found << material->texturepreset() + Bar + material->handle();
+    }
+    if (found == m_found && inLibrary == m_foundInLibrary && QLocale() == m_sortLocale)
+        return m_sorted;
+
+    SortedStringList list;
+    list.addAll(found.first(inLibrary));
+    for (qsizetype i = inLibrary; i < found.size(); ++i)
+        list.add(found[i]);
+    m_found = std::move(found);
+    m_foundInLibrary = inLibrary;
+    m_sortLocale = QLocale();
+    m_sorted = list.items();
+    return m_sorted;
+}
+
+void MaterialTree::fill(const QStringList &entries, const QString &filter)
+{
+    if (entries == m_entries && filter == m_filter && m_tree.topLevelItemCount() == m_topLevelCount) {
+        resetView(!filter.isEmpty());
+        return;
+    }
+    // The nodes are made away from the view and handed over at once, so the
+    // view lays itself out once, not once per node.
+    QTreeWidgetItem root;
+    int counter = 1;
+    for (const QString &entry : entries) {
+        if (!filter.isEmpty() && !QStringView(entry).left(entry.indexOf(Bar)).contains(filter, Qt::CaseInsensitive))
+            continue;
+        addTreeEntry(root, entry, counter);
+    }
+    m_tree.clear();
+    m_tree.addTopLevelItems(root.takeChildren());
+    resetView(!filter.isEmpty());
+    m_entries = entries;
+    m_filter = filter;
+    m_topLevelCount = m_tree.topLevelItemCount();
+}
+
+void MaterialTree::resetView(bool filtered)
+{
+    m_tree.setCurrentItem(nullptr);
+    m_tree.clearSelection();
+    if (filtered)
+        m_tree.expandAll();
+    else
+        m_tree.collapseAll();
+    m_tree.scrollToTop();
+}
+
+QString MaterialTree::tag(const QTreeWidgetItem &node) { return node.data(0, TagRole).toString(); }
+QString MaterialTree::key(const QTreeWidgetItem &node) { return node.data(0, KeyRole).toString(); }
+
+} // namespace vantorel

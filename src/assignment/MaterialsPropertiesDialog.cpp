@@ -1,0 +1,136 @@
+#include "assignment/MaterialsPropertiesDialog.h"
+
+#include "frame/dialogs/PagedFrames.h"
+#include "frame/strings/Strings.h"
+#include "materials/ApplicationGlobal.h"
+#include "assignment/MaterialMappingPage.h"
+#include "assignment/MaterialsPropertiesForm.h"
+
+#include <vantorel/clsMaterial.h>
+#include <vantorel/clsMaterialList.h>
+
+#include <QPushButton>
+
+namespace vantorel {
+
+namespace {
+
+// The preview shapes' places in the list.
+constexpr int PlaneShape = 2;
+
+} // namespace
+
+MaterialsPropertiesDialog::MaterialsPropertiesDialog() = default;
+MaterialsPropertiesDialog::~MaterialsPropertiesDialog() = default;
+
+MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowBG(const QString &help_file_name, bool light,
+                                                                   QWidget *owner)
+{
+    prepareBG(light);
+    return run(help_file_name, owner);
+}
+
+MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowNormal(const QString &ent_name,
+                                                                       const QString &help_file_name, bool light,
+                                                                       QWidget *owner)
+{
+    prepareNormal(ent_name, light);
+    return run(help_file_name, owner);
+}
+
+MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowLibrary(const QString &help_file_name, bool light,
+                                                                        QWidget *owner)
+{
+    prepareLibrary(light);
+    MaterialsPropertiesDialogResults result;
+    {
+        const PagedFrames::HiddenStrip hidden = form().pages().hideStripForRun();
+        result = run(help_file_name, owner);
+    }
+    // A title-bar close unloaded the form; a new one starts with it shown.
+    if (isLoaded())
+        form().clearButton().setVisible(true);
+    return result;
+}
+
+void MaterialsPropertiesDialog::prepareBG(bool light)
+{
+    MaterialsPropertiesForm &f = form();
+    lightMode = light;
+    backgroundMode = true;
+    f.setEntity(QString());
+    f.showSelection(textureName);
+    f.mappingPage().showBackgroundVariant();
+    // A disabled shape list previews the material as the background.
+    finishPreparing({.caption = strings().backgroundProperties,
+                     .mappingTopic = QStringLiteral("backgrounds.htm"),
+                     .shape = PlaneShape,
+                     .shapeEnabled = false,
+                     .library = false});
+}
+
+void MaterialsPropertiesDialog::prepareNormal(const QString &ent_name, bool light)
+{
+    MaterialsPropertiesForm &f = form();
+    lightMode = light;
+    backgroundMode = false;
+    f.mappingPage().showEntityVariant(light);
+    f.setEntity(ent_name);
+    f.showSelection(textureName);
+    finishPreparing({.caption = strings().materialAssignment,
+                     .mappingTopic = QStringLiteral("materials.htm"),
+                     .shape = rememberedShapeIndex(),
+                     .shapeEnabled = true,
+                     .library = false});
+}
+
+void MaterialsPropertiesDialog::prepareLibrary(bool light)
+{
+    MaterialsPropertiesForm &f = form();
+    f.pages().selectPage(1);
+    lightMode = light;
+    backgroundMode = false;
+    f.setEntity(QString());
+    f.showSelection(QString());
+    f.clearButton().setVisible(false);
+    finishPreparing({.caption = strings().materialLibrary,
+                     .mappingTopic = QStringLiteral("materials.htm"),
+                     .shape = rememberedShapeIndex(),
+                     .shapeEnabled = true,
+                     .library = true});
+}
+
+int MaterialsPropertiesDialog::rememberedShapeIndex() const { return rememberedShape >= 1 ? rememberedShape - 1 : 0; }
+
+void MaterialsPropertiesDialog::finishPreparing(const RunVariant &variant)
+{
+    MaterialsPropertiesForm &f = form();
+    f.setWindowTitle(variant.caption);
+    f.pages().setHelpTopic(1, variant.mappingTopic);
+    f.selectShape(variant.shape, variant.shapeEnabled);
+    // The preview below is of this run, whose tiling is the mapping's unless
+    // the library is browsed.
+    libraryMode = variant.library;
+    f.refreshPreview();
+    // The run starts with the dialog becoming active.
+    f.activate();
+}
+
+MaterialsPropertiesDialogResults MaterialsPropertiesDialog::run(const QString &help_file_name, QWidget *owner)
+{
+    runModal(help_file_name, owner);
+    return DialogResult;
+}
+
+void MaterialsPropertiesDialog::loadPreviewImage() { form().refreshPreview(); }
+
+std::shared_ptr<clsMaterial> MaterialsPropertiesDialog::selectedMaterial() const
+{
+    const std::shared_ptr<clsMaterialList> list = ApplicationGlobal::materialList();
+    if (!textureHandle.isEmpty())
+        if (std::shared_ptr<clsMaterial> material = list->findByHandle(textureHandle))
+            return material;
+    return textureName.isEmpty() ? nullptr : list->find(textureName);
+}
+
+} // namespace vantorel

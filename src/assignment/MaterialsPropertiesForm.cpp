@@ -1,0 +1,397 @@
+#include "assignment/MaterialsPropertiesForm.h"
+
+#include "controls/KavoFrame.h"
+#include "frame/Help.h"
+#include "frame/Twips.h"
+#include "frame/dialogs/Controls.h"
+#include "frame/dialogs/MessageBoxes.h"
+#include "frame/dialogs/PagedFrames.h"
+#include "frame/strings/Strings.h"
+#include "materials/ApplicationGlobal.h"
+#include "materials/LibraryEntryPath.h"
+#include "editor/MaterialEditorDialog.h"
+#include "materials/MaterialLibrary.h"
+#include "assignment/MaterialLibraryPage.h"
+#include "assignment/MaterialMappingPage.h"
+#include "materials/MaterialSave.h"
+#include "assignment/MaterialTree.h"
+#include "assignment/MaterialsPropertiesDialog.h"
+#include "preview/PreviewBox.h"
+#include "preview/PreviewEngine.h"
+
+#include <vantorel/clsMaterial.h>
+#include <vantorel/clsMaterialList.h>
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTreeWidgetItem>
+
+namespace vantorel {
+
+namespace {
+
+// Where the tab strip stands and where the selected page goes (twips).
+constexpr TwipsRect Strip{120, 120, 5535, 5295};
+constexpr double PageLeft = 240, PageTop = 480;
+// The page reaches to just inside the strip's right edge: the mapping page's
+// longer translations need the room.
+constexpr TwipsRect Page{PageLeft, PageTop, Strip.right() - 30 - PageLeft, Strip.bottom() - PageTop - (PageLeft - Strip.left)};
+constexpr double ClientWidth = 9570, ClientHeight = 6015;
+
+// The side panel: a column right of the tab strip, the preview's button and
+// shape list centred below it, the slider at the right edge.
+constexpr double SideLeft = 5880, SideWidth = 2775, LabelHeight = 300, ButtonHeight = 375;
+constexpr double SideCentre = SideLeft + SideWidth / 2;
+constexpr TwipsRect EntityPlace{SideLeft, 360, SideWidth, LabelHeight};
+constexpr TwipsRect SelectionPlace{SideLeft, 720, SideWidth, LabelHeight};
+constexpr TwipsRect PreviewPlace{SideLeft, 1455, SideWidth, SideWidth};
+constexpr TwipsRect PreviewButtonPlace{6600, 4335, 2 * (SideCentre - 6600), ButtonHeight};
+constexpr TwipsRect ShapePlace{6420, 4860, 2 * (SideCentre - 6420), ButtonHeight};
+constexpr TwipsRect SliderPlace{8940, 1440, 450, 2895};
+// "Brightness" is wider than the slider: centred under it as far as the
+// form's edge allows.
+constexpr TwipsRect BrightnessLabelPlace{8520, SliderPlace.bottom() + 60, ClientWidth - 30 - 8520, LabelHeight};
+
+// The bottom row.
+constexpr double ButtonTop = 5520, ButtonWidth = 1215;
+constexpr TwipsRect HelpPlace{120, ButtonTop, ButtonWidth, ButtonHeight};
+constexpr TwipsRect ClearPlace{1560, ButtonTop, 2055, ButtonHeight};
+constexpr TwipsRect OKPlace{6240, ButtonTop, ButtonWidth, ButtonHeight};
+constexpr TwipsRect CancelPlace{7560, ButtonTop, ButtonWidth, ButtonHeight};
+
+// The brightness slider: its positions and the one at load. The preview's
+// light is (maximum - position) / 100: 6 at the top, 0 at the bottom.
+constexpr int BrightnessMaximum = 600, BrightnessDefault = 450;
+
+// The scenes of the shape list's entries, and of the disabled list.
+const char *const ShapeScenes[] = {"sphere", "cube", "plane"};
+const QString BackgroundScene = QStringLiteral("background");
+
+const QChar Bar = QLatin1Char('|');
+
+QPushButton *button(QWidget *form, const char *name, Sid id, const TwipsRect &place)
+{
+    auto *made = Controls::make<QPushButton>(form, QString::fromLatin1(name), id, place);
+    made->setAutoDefault(false);
+    return made;
+}
+
+// The folder part of a material's name, with its last separator.
+QString folderOf(const QString &name)
+{
+    qsizetype last = name.lastIndexOf(QLatin1Char('\\'));
+    if (last < 0)
+        last = name.lastIndexOf(QLatin1Char('/'));
+    return last < 0 ? QString() : name.left(last + 1);
+}
+
+} // namespace
+
+MaterialsPropertiesForm::MaterialsPropertiesForm(MaterialsPropertiesDialog &dialog)
+    : DialogForm(FormName), m_dialog(dialog)
+{
+    Controls::setTag(this, Sid::MaterialAssignment);
+    setFixedSize(Twips::sizeToPixels(ClientWidth, ClientHeight));
+
+    m_pages = new PagedFrames(*this, {.stripName = QStringLiteral("TextureTabs"),
+                                      .framesName = QStringLiteral("TextureFrames"),
+                                      .strip = Strip,
+                                      .page = Page,
+                                      .hiddenStripTopic = {}});
+    m_library = m_pages->addPage(new MaterialLibraryPage(this), QStringLiteral("materials.htm"));
+    m_mapping = m_pages->addPage(new MaterialMappingPage(this), QStringLiteral("materialmapping.htm"));
+
+    buildSidePanel();
+    buildButtonRow();
+    connectCommands();
+}
+
+void MaterialsPropertiesForm::buildSidePanel()
+{
+    m_entity = Controls::make<QLabel>(this, QStringLiteral("Entity"), std::nullopt, EntityPlace);
+    m_selection = Controls::make<QLabel>(this, QStringLiteral("CurrSelection"), std::nullopt, SelectionPlace);
+
+    m_preview = new PreviewBox(this, PreviewPlace);
+
+    QPushButton *preview = button(this, "PreviewButton", Sid::Preview, PreviewButtonPlace);
+    connect(preview, &QPushButton::clicked, this, [this] { refreshPreview(); });
+
+    m_shape = Controls::make<QComboBox>(this, QStringLiteral("previewShape"), std::nullopt, ShapePlace);
+    m_shape->setEditable(false);
+    connect(m_shape, &QComboBox::currentIndexChanged, this, [this](int index) {
+        refreshPreview();
+        m_dialog.rememberedShape = index + 1;
+    });
+
+    // Position 0 at the top: the brightest light.
+    m_brightness = Controls::named(new QSlider(Qt::Vertical, this), QStringLiteral("LightIntensity"));
+    m_brightness->setRange(0, BrightnessMaximum);
+    m_brightness->setSingleStep(10);
+    m_brightness->setPageStep(50);
+    m_brightness->setTickInterval(50);
+    m_brightness->setTickPosition(QSlider::TicksBothSides);
+    m_brightness->setInvertedAppearance(true);
+    m_brightness->setInvertedControls(true);
+    m_brightness->setValue(BrightnessDefault);
+    // Each preview blocks while the engine draws, so a drag previews once,
+    // where it ends.
+    m_brightness->setTracking(false);
+    Twips::place(m_brightness, SliderPlace);
+    connect(m_brightness, &QSlider::valueChanged, this, [this](int position) {
+        refreshPreview();
+        m_dialog.rememberedBrightness = position;
+    });
+    auto *label = Controls::make<QLabel>(this, QStringLiteral("Label2"), Sid::Brightness, BrightnessLabelPlace);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void MaterialsPropertiesForm::buildButtonRow()
+{
+    QPushButton *help = button(this, "HelpButton", Sid::Help, HelpPlace);
+    m_clear = button(this, "ClearButton", Sid::ClearAssignment, ClearPlace);
+    m_ok = button(this, "OKButton", Sid::OK, OKPlace);
+    m_ok->setDefault(true);
+    QPushButton *cancel = button(this, "CancelButton", Sid::Cancel, CancelPlace);
+    setCancelButton(cancel);
+
+    connect(help, &QPushButton::clicked, this,
+            [this] { showHelp(m_dialog.helpFile(), m_pages->helpTopic()); });
+    connect(m_clear, &QPushButton::clicked, this, [this] { clearAssignment(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { onOK(); });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        m_dialog.DialogResult = MatCancel;
+        hide();
+    });
+}
+
+void MaterialsPropertiesForm::connectCommands()
+{
+    MaterialLibraryPage &page = *m_library;
+    connect(&page, &MaterialLibraryPage::nodeChosen, this, [this](QTreeWidgetItem *node) { chooseNode(node); });
+    connect(&page, &MaterialLibraryPage::labelEdited, this, &MaterialsPropertiesForm::renameNode);
+    connect(&page.button(MaterialLibraryPage::New), &QPushButton::clicked, this, [this] {
+        m_dialog.textureName.clear();
+        m_dialog.textureHandle.clear();
+        // The choice is gone even when the editor is cancelled, and OK then
+        // clears the assignment: the side panel must not go on showing the
+        // material chosen before.
+        showSelection(QString());
+        refreshPreview();
+        editMaterial();
+    });
+    connect(&page.button(MaterialLibraryPage::Edit), &QPushButton::clicked, this, [this] {
+        if (!m_dialog.textureName.isEmpty())
+            editMaterial();
+    });
+    connect(&page.button(MaterialLibraryPage::Save), &QPushButton::clicked, this, [this] {
+        // A write that fails is told with the system's reason, as the
+        // rename does, rather than passed over as if it had been saved.
+        if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
+            saveMaterialReporting(*material, this);
+    });
+    connect(&page.button(MaterialLibraryPage::Reload), &QPushButton::clicked, this, [this] {
+        if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
+            material->reload();
+    });
+    connect(&page.button(MaterialLibraryPage::ReloadAll), &QPushButton::clicked, this, [] {
+        // A copy: reloading asks nothing, but the list must not change under the walk.
+        const std::vector<std::shared_ptr<clsMaterial>> materials = ApplicationGlobal::materialList()->items();
+        // A host may have added Nothing to the list: there is nothing to reload.
+        for (const std::shared_ptr<clsMaterial> &material : materials)
+            if (material && material->remove_flag() == 0)
+                material->reload();
+    });
+    connect(&page.button(MaterialLibraryPage::Remove), &QPushButton::clicked, this, [this] { removeMaterial(); });
+}
+
+void MaterialsPropertiesForm::onLoad()
+{
+    m_library->onLoad();
+    m_pages->selectPage(1);
+    m_library->fillTree();
+    m_dialog.textureName.clear();
+    showSelection(QString());
+    {
+        // The list is filled without a selection change of its own.
+        const QSignalBlocker quiet(m_shape);
+        m_shape->addItems({strings().sphere, strings().cube, strings().plane});
+    }
+    if (m_dialog.rememberedBrightness > 0)
+        m_brightness->setValue(m_dialog.rememberedBrightness);
+    m_shape->setCurrentIndex(m_dialog.rememberedShapeIndex());
+}
+
+void MaterialsPropertiesForm::activate()
+{
+    m_dialog.DialogResult = MatCancel;
+    m_mapping->rerunActivationHandlers();
+    m_library->fillTree();
+}
+
+void MaterialsPropertiesForm::selectShape(int index, bool enabled)
+{
+    m_shape->setCurrentIndex(index);
+    m_shape->setEnabled(enabled);
+}
+
+void MaterialsPropertiesForm::setEntity(const QString &description) { m_entity->setText(description); }
+void MaterialsPropertiesForm::showSelection(const QString &text) { m_selection->setText(text); }
+
+void MaterialsPropertiesForm::refreshPreview()
+{
+    std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial();
+    if (!material && !m_dialog.textureName.isEmpty()) {
+        material = std::make_shared<clsMaterial>();
+        material->load(m_dialog.textureName);
+    }
+    if (!material) {
+        m_preview->clear();
+        return;
+    }
+
+    const QString source = QStringLiteral("MaterialsPropertiesDialog");
+    const MaterialMappingPage &mapping = *m_mapping;
+    PreviewRequest request;
+    request.targetWindow = static_cast<intptr_t>(winId());
+    request.targetSize = m_preview->contentsRect().size();
+    request.scene = m_shape->isEnabled() ? QString::fromLatin1(ShapeScenes[std::clamp(m_shape->currentIndex(), 0, 2)])
+                                         : BackgroundScene;
+    request.projectionType = mapping.projectionType();
+    request.normalType = mapping.normalType();
+    for (int i = 0; i < 3; ++i) {
+        request.normal[i] = mapping.normal(i, source);
+        request.mapCenter[i] = mapping.center(i, source);
+        request.mapScale[i] = mapping.texScale(i, source);
+    }
+    request.rotation = mapping.rotation();
+    request.skew = mapping.skew();
+    request.fit = MaterialMappingPage::isChecked(mapping.fitBox());
+    request.maintainAspect = MaterialMappingPage::isChecked(mapping.maintainARBox());
+    request.tile = m_dialog.libraryMode || MaterialMappingPage::isChecked(mapping.tileBox());
+    request.autoCenter = MaterialMappingPage::isChecked(mapping.autoCenterBox());
+    request.setMaterial(*material);
+    request.lightIntensity = (m_brightness->maximum() - m_brightness->value()) * 0.01;
+
+    m_preview->showPicture(previewPicture(request));
+}
+
+void MaterialsPropertiesForm::chooseNode(const QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    const QString tag = MaterialTree::tag(*node);
+    const qsizetype bar = tag.indexOf(Bar);
+    m_dialog.textureName = bar < 0 ? tag : tag.left(bar);
+    m_dialog.textureHandle = bar < 0 ? QString() : tag.mid(bar + 1);
+    showSelection(m_dialog.textureName);
+    refreshPreview();
+}
+
+void MaterialsPropertiesForm::renameNode(QTreeWidgetItem *node, const QString &label)
+{
+    // An emptied label names no file: the material would become the hidden
+    // file ".tex" and drop out of the library. The edit is simply undone.
+    if (label.isEmpty())
+        return;
+    if (label.contains(QLatin1Char('\\')) || label.contains(QLatin1Char('/'))) {
+        tell({"RenameFolderError", QMessageBox::Critical, strings().materialNameErrorTitle, strings().renameKeepsFolder},
+             this);
+        return;
+    }
+    // Only a material is renamed, never a folder.
+    if (MaterialTree::tag(*node).isEmpty())
+        return;
+    // The label edited is the node's, whatever was chosen before.
+    chooseNode(node);
+
+    // Without ".tex" the file would drop out of the library, and the choice
+    // would name a file that save() never writes.
+    QString renamed = folderOf(m_dialog.textureName) + label;
+    if (!renamed.endsWith(QStringLiteral(".tex"), Qt::CaseSensitive))
+        renamed += QStringLiteral(".tex");
+    const QString oldName = m_dialog.textureName;
+    const QString oldPath = libraryEntryPath(oldName);
+
+    bool done = false;
+    if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial()) {
+        material->settexturepreset(renamed);
+        material->setedited(1);
+        // The old file goes only once the new one stands: a declined
+        // overwrite or a failed write keeps the material where it was.
+        done = saveMaterialReporting(*material, this);
+        if (done && libraryEntryPath(renamed) != oldPath)
+            recycleFile(oldPath);
+        if (!done)
+            material->settexturepreset(oldName);
+    } else {
+        done = renameLibraryFile(oldPath, libraryEntryPath(renamed));
+    }
+
+    if (done) {
+        m_dialog.textureName = renamed;
+        showSelection(renamed);
+        refreshPreview();
+    }
+    m_library->fillTree();
+}
+
+void MaterialsPropertiesForm::editMaterial()
+{
+    const std::shared_ptr<clsMaterial> saved = MaterialEditorDialog::instance().ShowDialog(
+        m_dialog.textureName, m_dialog.textureHandle, m_dialog.helpFile(), m_dialog.lightMode, m_dialog.backgroundMode,
+        this);
+    if (saved) {
+        m_dialog.textureName = saved->texturepreset();
+        showSelection(m_dialog.textureName);
+        m_dialog.textureHandle.clear();
+        refreshPreview();
+    }
+    // The editor has closed and this dialog is active again: that fills the
+    // tree, with what the editor saved.
+    activate();
+}
+
+void MaterialsPropertiesForm::removeMaterial()
+{
+    const QString name = m_dialog.textureName;
+    if (name.isEmpty())
+        return;
+    if (!userAgreesToRemove(name, this))
+        return;
+    if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
+        material->setremove_flag(1);
+    recycleFile(libraryEntryPath(name));
+    m_dialog.textureName.clear();
+    m_dialog.textureHandle.clear();
+    showSelection(QString());
+    m_library->fillTree();
+}
+
+void MaterialsPropertiesForm::clearAssignment()
+{
+    if (!askYesNo({"ClearAssignmentQuestion", QMessageBox::NoIcon, strings().clearAssignmentTitle,
+                   strings().clearAssignmentQuestion},
+                  this))
+        return;
+    m_dialog.textureName.clear();
+    m_dialog.textureHandle.clear();
+    showSelection(QString());
+}
+
+void MaterialsPropertiesForm::onOK()
+{
+    if (m_dialog.textureName.isEmpty()) {
+        m_dialog.DialogResult = MatClear;
+    } else {
+        const std::shared_ptr<clsMaterialList> list = ApplicationGlobal::materialList();
+        if (!list->find(m_dialog.textureName))
+            list->create()->load(m_dialog.textureName);
+        m_dialog.DialogResult = MatOkay;
+    }
+    hide();
+}
+
+} // namespace vantorel

@@ -1,0 +1,109 @@
+#include "preview/PreviewEngine.h"
+
+#include "frame/ComponentFolder.h"
+#include "materials/LibraryEntryPath.h"
+
+#include <QDir>
+
+#include <cstring>
+
+namespace vantorel {
+
+namespace {
+
+// Larger pictures than this are not previews; a corrupt size must not make
+// us allocate gigabytes.
+constexpr int32_t MaxPictureSide = 8192;
+
+int32_t engineBool(bool value) { return value ? -1 : 0; }
+
+QImage toImage(const vtl_picture &picture)
+{
+    if (picture.width <= 0 || picture.height <= 0 || picture.width > MaxPictureSide
+        || picture.height > MaxPictureSide || !picture.argb)
+        return QImage();
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * sizeof(uint32_t);
+    for (int32_t y = 0; y < picture.height; ++y)
+        std::memcpy(image.scanLine(y), picture.argb + static_cast<std::size_t>(y) * picture.width, rowBytes);
+    return image;
+}
+
+} // namespace
+
+PreviewEngine::PreviewEngine(const QString &file) : m_library(file) {}
+
+QString PreviewEngine::componentEngineFile() { return componentPath(QString(), QStringLiteral(VANTOREL_ENGINE_FILE)); }
+
+bool PreviewEngine::load()
+{
+    // A failed attempt is not remembered: an engine installed later is found.
+    if (!m_entry && m_library.load())
+        m_entry = reinterpret_cast<vtl_preview_material_fn>(m_library.resolve(VTL_PREVIEW_MATERIAL_SYMBOL));
+    return m_entry != nullptr;
+}
+
+namespace {
+
+// Image names of library materials are stored like material names: relative
+// to the library and with "\\" between folders, so a library moves between
+// machines whole. The engine opens files by native path.
+QString imagePathForEngine(const QString &imageFile)
+{
+    if (imageFile.isEmpty() || QDir::isAbsolutePath(imageFile))
+        return imageFile;
+    const QString inLibrary = libraryEntryPath(imageFile);
+    return inLibrary.isEmpty() ? imageFile : inLibrary;
+}
+
+} // namespace
+
+QImage PreviewEngine::draw(const PreviewRequest &r)
+{
+    if (!load())
+        return QImage();
+    // The engine gets its own UTF-8 copies of the texts; whatever it does
+    // with them stays with it.
+    const QByteArray scene = r.scene.toUtf8();
+    const QByteArray materialFile = r.materialFile.toUtf8();
+    const QByteArray textureType = r.textureType.toUtf8();
+    const QByteArray imageFile = r.imageFile.toUtf8();
+    const intptr_t packedSize = static_cast<intptr_t>(r.targetSize.width()) + 65536 * static_cast<intptr_t>(r.targetSize.height());
+
+    vtl_picture *picture = nullptr;
+    try {
+        picture = m_entry(r.targetWindow, packedSize, scene.constData(), r.projectionType, r.normalType,
+                          r.normal.data(), r.mapCenter.data(), r.mapScale.data(), r.rotation, r.skew,
+                          engineBool(r.fit), engineBool(r.maintainAspect), engineBool(r.tile),
+                          engineBool(r.autoCenter), materialFile.constData(), textureType.constData(),
+                          imageFile.constData(), r.ambient, r.diffuse, r.reflected, r.phongCoeff, r.phongExp,
+                          r.transparency, r.metallic, r.patternCenter[0], r.patternCenter[1], r.patternCenter[2],
+                          r.patternScale[0], r.patternScale[1], r.patternScale[2], r.lacunarity,
+                          r.fractalDimension, r.octaves, r.turbulence, r.cmapValues.data(), r.cmapColors.data(),
+                          r.lightIntensity);
+    } catch (...) {
+        return QImage();
+    }
+    if (!picture)
+        return QImage();
+    QImage image = toImage(*picture);
+    if (picture->release)
+        picture->release(picture);
+    return image;
+}
+
+PreviewRequest forEngine(PreviewRequest request)
+{
+    request.imageFile = imagePathForEngine(request.imageFile);
+    return request;
+}
+
+QImage previewPicture(const PreviewRequest &request)
+{
+    static thread_local PreviewEngine engine(PreviewEngine::componentEngineFile());
+    return engine.draw(forEngine(request));
+}
+
+} // namespace vantorel
