@@ -48,9 +48,10 @@ environment variable VANTOREL_COMPONENT_DIR.
 
 import json as _json
 
-from . import _native, _objects
+from . import _classes, _native
 from ._errors import AutomationError
-from ._objects import AutomationObject, IndexedProperty, create, release
+from ._classes import IndexedProperty
+from ._lifetime import AutomationObject, create, release
 from ._convert import from_automation_date, to_automation_date
 
 # Shown as vantorel.AutomationError in tracebacks and help.
@@ -64,7 +65,7 @@ _library = _native.load(component_dir)
 type_library = _json.loads(_library.vtl_type_library().decode("utf-8"))
 """The component's type library: its classes, members and enumerations."""
 
-enumerations, classes = _objects.build(_library, type_library)
+enumerations, classes = _classes.build(_library, type_library)
 
 # The enumerations and classes by name, as vantorel.LightType, unless a name
 # of this module's own would be hidden.
