@@ -13,7 +13,7 @@ import keyword
 import threading
 
 from . import _convert, _errors, _native
-from ._lifetime import AutomationObject, _check, _component, _new_reference, _wrap
+from ._lifetime import AutomationObject, _check, _component, _new_reference, _wrap, release
 
 # What a by-reference argument holds when the caller leaves it out.
 _OUT_DEFAULTS = {"short": 0, "long": 0, "double": 0.0, "boolean": False, "date": 0.0, "string": ""}
