@@ -126,7 +126,7 @@ Finish finishOf(const RawRequest &raw)
     f.diffuse = inRange(raw.diffuse, 0, 1, 0);
     f.reflected = inRange(raw.reflected, 0, 1, 0);
     f.phongCoeff = inRange(raw.phongCoeff, 0, 1, 0);
-    f.phongExp = inRange(raw.phongExp, 1, 10000, 75);
+    f.phongExp = inRange(raw.phongExp, 1, 10000, Finish{}.phongExp);
     f.transparency = inRange(raw.transparency, 0, 1, 0);
     f.metallic = raw.metallic != 0;
     return f;
@@ -162,7 +162,7 @@ PreviewRequest prepareRequest(const RawRequest &raw)
     r.tile = raw.tile != 0;
     r.texture = textureOf(raw);
     r.finish = finishOf(raw);
-    r.lightIntensity = inRange(raw.lightIntensity, 0, 10, 1.5);
+    r.lightIntensity = inRange(raw.lightIntensity, 0, 10, kDefaultLightIntensity);
     return r;
 }
 

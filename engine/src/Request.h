@@ -10,6 +10,21 @@
 
 namespace vantorel::engine {
 
+// A surface finish; its defaults are a material library's default finish,
+// which a request that leaves the finish fields alone also draws.
+struct Finish {
+    double ambient = 0.25;
+    double diffuse = 0.7;
+    double reflected = 0;
+    double phongCoeff = 0.25;
+    double phongExp = 75;
+    double transparency = 0;
+    bool metallic = false;
+};
+
+// The key light's strength when a request leaves it alone.
+constexpr double kDefaultLightIntensity = 1.5;
+
 // The fields exactly as they arrive at previewMaterial; pointers may be NULL.
 struct RawRequest {
     intptr_t targetWindow = 0;
@@ -29,13 +44,13 @@ struct RawRequest {
     const char *materialFile = "";
     const char *textureType = "Solid Color";
     const char *imageFile = "";
-    double ambient = 0.25;
-    double diffuse = 0.7;
-    double reflected = 0;
-    double phongCoeff = 0.25;
-    double phongExp = 75;
-    double transparency = 0;
-    int32_t metallic = 0;
+    double ambient = Finish{}.ambient;
+    double diffuse = Finish{}.diffuse;
+    double reflected = Finish{}.reflected;
+    double phongCoeff = Finish{}.phongCoeff;
+    double phongExp = Finish{}.phongExp;
+    double transparency = Finish{}.transparency;
+    int32_t metallic = Finish{}.metallic ? -1 : 0;
     double centerX = 0, centerY = 0, centerZ = 0;
     double scaleX = 1, scaleY = 1, scaleZ = 1;
     double lacunarity = 2.2;
@@ -44,22 +59,12 @@ struct RawRequest {
     double turbulence = 1;
     const double *cmapValues = nullptr;
     const int32_t *cmapColors = nullptr;
-    double lightIntensity = 1.5;
+    double lightIntensity = kDefaultLightIntensity;
 };
 
 enum class SceneKind { Sphere, Cube, Plane, Background };
 
 enum class NormalType { XAxis = 1, YAxis = 2, ZAxis = 3, Entity = 4, User = 5 };
-
-struct Finish {
-    double ambient = 0.25;
-    double diffuse = 0.7;
-    double reflected = 0;
-    double phongCoeff = 0.25;
-    double phongExp = 75;
-    double transparency = 0;
-    bool metallic = false;
-};
 
 struct PictureSize {
     int width = 128;
@@ -82,7 +87,7 @@ struct PreviewRequest {
     bool tile = true;
     Texture texture;
     Finish finish;
-    double lightIntensity = 1.5;
+    double lightIntensity = kDefaultLightIntensity;
 };
 
 // Makes a request safe; reads the image file when the type needs one.
