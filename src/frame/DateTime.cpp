@@ -69,6 +69,17 @@ QDateTime fromAutomationDate(Date date)
     return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
 }
 
+Date dateOf(const QDate &day, const QTime &time)
+{
+    return dateFromCalendar({day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()});
+}
+
+Date dateNow()
+{
+    const QDateTime at = QDateTime::currentDateTime();
+    return dateOf(at.date(), at.time());
+}
+
 } // namespace vantorel
 
 using namespace vantorel;

@@ -5,6 +5,7 @@
 #include <vantorel/Object.h>
 
 #include <QDate>
+#include <QTime>
 
 namespace vantorel {
 
@@ -26,5 +27,9 @@ constexpr double LastDate = 2958465.0;
 // outside the range above fails with an overflow error.
 CalendarTime calendarFromDate(Date date);
 Date dateFromCalendar(const CalendarTime &time);
+// The automation date of a day and a time of day, to the second.
+Date dateOf(const QDate &day, const QTime &time);
+// The automation date of this moment, to the second.
+Date dateNow();
 
 } // namespace vantorel

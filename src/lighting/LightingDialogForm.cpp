@@ -1,125 +1,25 @@
 #include "lighting/LightingDialogForm.h"
 
-#include "controls/AzimuthControl.h"
-#include "controls/ColorButton.h"
-#include "controls/ElevationControl.h"
 #include "controls/KavoFrame.h"
-#include "frame/ColorDlg.h"
-#include "frame/ColorValue.h"
 #include "frame/DateTime.h"
 #include "frame/Help.h"
-#include "frame/Twips.h"
-#include "frame/Utilities.h"
 #include "frame/dialogs/Controls.h"
-#include "frame/dialogs/FormLabelInFrame.h"
 #include "frame/strings/Strings.h"
-#include "lighting/LightSliderScale.h"
+#include "lighting/LightPage.h"
 #include "lighting/LightingDialog.h"
-#include "lighting/SunPosition.h"
-#include "render/RenderOptionsDialog.h"
+#include "lighting/LightingGroup.h"
 
 #include <vantorel/Lighting.h>
 
-#include <QCursor>
-#include <QDateEdit>
-#include <QDateTime>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSlider>
-#include <QTimeEdit>
-#include <QToolTip>
-#include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
-#include <optional>
 
 namespace vantorel {
 
 namespace {
-
-// A point light farther than this is a distant light (there is no light type
-// of its own for it); choosing Distant puts a light at DistantDistance.
-constexpr double FarthestPointLight = 10'000'000;
-constexpr double DistantDistance = 100'000'000;
-
-const int32_t White = ColorValue::rgb(255, 255, 255);
-
-// Room above a frame's controls for its caption, and around them (pixels).
-constexpr int FrameMargin = 8;
-constexpr int CaptionRoom = 20;
-
-template <class T>
-T *control(QWidget *parent, const char *name, std::optional<Sid> id = std::nullopt)
-{
-    return Controls::make<T>(parent, QString::fromLatin1(name), id);
-}
-
-// A captioned group with a grid for its controls.
-KavoFrame *group(QWidget *parent, const char *name, Sid id, QGridLayout *&grid)
-{
-    auto *frame = control<KavoFrame>(parent, name, id);
-    grid = new QGridLayout(frame);
-    grid->setContentsMargins(FrameMargin, CaptionRoom, FrameMargin, FrameMargin);
-    return frame;
-}
-
-// An option of a group, in row row of its grid at the left.
-QRadioButton *option(KavoFrame *frame, QGridLayout *grid, int row, const char *name, Sid id)
-{
-    auto *button = control<QRadioButton>(frame, name, id);
-    grid->addWidget(button, row, 0, Qt::AlignLeft);
-    return button;
-}
-
-// Widgets that the dialog hides keep their place, so the dialog does not
-// change its shape from one light to the next.
-void keepPlaceWhenHidden(std::initializer_list<QWidget *> widgets)
-{
-    for (QWidget *widget : widgets) {
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        widget->setSizePolicy(policy);
-    }
-}
-
-void enable(std::initializer_list<QWidget *> widgets, bool enabled)
-{
-    for (QWidget *widget : widgets)
-        widget->setEnabled(enabled);
-}
-
-void setShown(std::initializer_list<QWidget *> widgets, bool shown)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(shown);
-}
-
-// value in [low, high]; a value that is not a number counts as low.
-double clampAngle(double value, double low, double high)
-{
-    return std::isnan(value) ? low : std::clamp(value, low, high);
-}
-
-// The automation date of a day and a time of day, to the second.
-Date dateOf(const QDate &day, const QTime &time)
-{
-    return dateFromCalendar({day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()});
-}
-
-Date now()
-{
-    const QDateTime at = QDateTime::currentDateTime();
-    return dateOf(at.date(), at.time());
-}
 
 struct Preset {
     const char *button;
@@ -133,28 +33,17 @@ struct Preset {
 
 // The second light of each preset; the first is always a dim ambient light.
 // Every one is a PointLight: the sun is one by its distance.
+constexpr int32_t White = LightPage::White;
 const Preset presets[] = {
     {"EyeLight", Sid::EyeLight, ViewCoord, White, 0, 10000, 0},
     {"SideLight", Sid::SideLight, ViewCoord, White, 285, 10000, 60},
-    {"SunLight", Sid::SunLight, WorldCoord, ColorValue::rgb(255, 255, 235), 180, DistantDistance, 60},
+    {"SunLight", Sid::SunLight, WorldCoord, ColorValue::rgb(255, 255, 235), 180, LightPage::DistantDistance, 60},
     {"BackLight", Sid::BackLight, ViewCoord, White, 180, 10000, 60},
 };
 constexpr double PresetIntensity = 80;
 constexpr double AmbientPresetIntensity = 10;
 
 } // namespace
-
-// While one exists, the current light is being shown, not edited.
-class LightingDialogForm::Showing {
-public:
-    explicit Showing(LightingDialogForm &form) : m_form(form) { ++m_form.m_showing; }
-    ~Showing() { --m_form.m_showing; }
-    Showing(const Showing &) = delete;
-    Showing &operator=(const Showing &) = delete;
-
-private:
-    LightingDialogForm &m_form;
-};
 
 LightingDialogForm::LightingDialogForm(LightingDialog &dialog)
     : DialogForm(FormName), m_dialog(dialog)
@@ -168,121 +57,33 @@ void LightingDialogForm::buildControls()
 {
     QGridLayout *grid = nullptr;
 
-    m_lightsFrame = group(this, "LightsFrame", Sid::LightsClickToEdit, grid);
-    m_list = control<QListWidget>(m_lightsFrame, "LightList");
+    m_lightsFrame = makeLightingGroup(this, "LightsFrame", Sid::LightsClickToEdit, grid);
+    m_list = Controls::make<QListWidget>(m_lightsFrame, "LightList");
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // As wide as the buttons below it, not as a list view would like to be.
     m_list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    m_add = control<QPushButton>(m_lightsFrame, "AddLight", Sid::Add);
-    m_delete = control<QPushButton>(m_lightsFrame, "DeleteLight", Sid::Delete);
+    m_add = Controls::make<QPushButton>(m_lightsFrame, "AddLight", Sid::Add);
+    m_delete = Controls::make<QPushButton>(m_lightsFrame, "DeleteLight", Sid::Delete);
     grid->addWidget(m_list, 0, 0, 1, 2);
     grid->addWidget(m_add, 1, 0);
     grid->addWidget(m_delete, 1, 1);
 
-    m_presetFrame = group(this, "PresetFrame", Sid::Presets, grid);
+    m_presetFrame = makeLightingGroup(this, "PresetFrame", Sid::Presets, grid);
     for (std::size_t i = 0; i < m_presets.size(); ++i) {
-        m_presets[i] = control<QPushButton>(m_presetFrame, presets[i].button, presets[i].id);
+        m_presets[i] = Controls::make<QPushButton>(m_presetFrame, presets[i].button, presets[i].id);
         grid->addWidget(m_presets[i], int(i / 2), int(i % 2));
     }
 
-    m_nameLabel = control<QLabel>(this, "Label2", Sid::Name);
-    m_name = control<QLineEdit>(this, "LightName");
+    // Between the presets and the buttons, as in the Tab order.
+    m_page = new LightPage(m_dialog, *this);
 
-    m_typeFrame = group(this, "LightTypeFrame", Sid::LightType, grid);
-    m_ambient = option(m_typeFrame, grid, 0, "optAmbient", Sid::Ambient);
-    m_point = option(m_typeFrame, grid, 1, "optPoint", Sid::Point);
-    m_distant = option(m_typeFrame, grid, 2, "optDistant", Sid::Distant);
-
-    m_coordFrame = group(this, "CoordSystemFrame", Sid::CoordinateSystem, grid);
-    m_viewCoords = option(m_coordFrame, grid, 0, "ViewCoords", Sid::View);
-    m_worldCoords = option(m_coordFrame, grid, 1, "WorldCoords", Sid::World);
-    m_xyzCoords = option(m_coordFrame, grid, 2, "XYZCoords", Sid::XYZ);
-
-    m_colorFrame = group(this, "ColorFrame", Sid::Color, grid);
-    m_color = control<ColorButton>(m_colorFrame, "LightColor");
-    m_color->setMinimumSize(48, 28);
-    grid->addWidget(m_color, 0, 0, Qt::AlignCenter);
-
-    const auto sliderGroup = [this, &grid](const char *frameName, Sid id, const char *sliderName,
-                                           const char *readoutName, const LightSliderScale &scale, QSlider *&slider,
-                                           QLabel *&readout) {
-        KavoFrame *frame = group(this, frameName, id, grid);
-        slider = control<QSlider>(frame, sliderName);
-        slider->setOrientation(Qt::Horizontal);
-        scale.applyTo(*slider);
-        // Dragging shows the value as it goes; the light takes it on release.
-        slider->setTracking(false);
-        readout = control<QLabel>(frame, readoutName);
-        readout->setText(QStringLiteral("0"));
-        readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(slider, 0, 0);
-        grid->addWidget(readout, 0, 1);
-        grid->setColumnStretch(0, 1);
-        return frame;
-    };
-    m_intensityFrame = sliderGroup("IntensityFrame", Sid::Intensity, "LightIntensity", "IntensityReadout",
-                                   LightSliders::intensity, m_intensity, m_intensityReadout);
-    m_distanceFrame = sliderGroup("DistanceFrame", Sid::Distance, "LightDistance", "DistanceReadout",
-                                  LightSliders::distance, m_distance, m_distanceReadout);
-    m_diameterFrame = sliderGroup("DiameterFrame", Sid::Diameter, "LightDiameter", "DiameterReadout",
-                                  LightSliders::diameter, m_diameter, m_diameterReadout);
-
-    m_azimuth = control<AzimuthControl>(this, "LightAzimuth", Sid::Azimuth);
-    m_elevation = control<ElevationControl>(this, "LightElevation", Sid::Elevation);
-    for (QWidget *dial : {static_cast<QWidget *>(m_azimuth), static_cast<QWidget *>(m_elevation)})
-        dial->setMinimumSize(200, 180);
-
-    m_xyzFrame = group(this, "XYZFrame", Sid::LightCoordinates, grid);
-    const auto coordinateRow = [this, &grid](int row, const char *labelName, Sid id, const char *boxName) {
-        grid->addWidget(control<QLabel>(m_xyzFrame, labelName, id), row, 0);
-        QLineEdit *box = control<QLineEdit>(m_xyzFrame, boxName);
-        grid->addWidget(box, row, 1);
-        return box;
-    };
-    m_x = coordinateRow(0, "Label5", Sid::X, "XCoord");
-    m_y = coordinateRow(1, "Label6", Sid::Y, "YCoord");
-    m_z = coordinateRow(2, "Label7", Sid::Z, "ZCoord");
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(3, 1);
-
-    m_sunFrame = group(this, "SunPositionFrame", Sid::SunPositionCalculator, grid);
-    m_dateLabel = control<QLabel>(this, "Label1", Sid::MonthDay);
-    m_dateLabelPlace = new QWidget(m_sunFrame);
-    followPlaceholder(m_dateLabel, m_dateLabelPlace);
-    m_date = control<QDateEdit>(m_sunFrame, "DateEntry");
-    m_date->setCalendarPopup(true);
-    m_date->setMinimumDate(QDate(100, 1, 1));
-    m_time = control<QTimeEdit>(m_sunFrame, "TimeEntry");
-    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
-    m_editSite = control<QPushButton>(m_sunFrame, "EditSite", Sid::EditSitePosition);
-    m_calculate = control<QPushButton>(m_sunFrame, "CalcPosition", Sid::CalculateAzimuthAndElevation);
-    grid->addWidget(m_dateLabelPlace, 0, 0);
-    grid->addWidget(m_date, 0, 1);
-    grid->addWidget(control<QLabel>(m_sunFrame, "Label3", Sid::Time), 1, 0);
-    grid->addWidget(m_time, 1, 1);
-    grid->addWidget(m_editSite, 0, 2);
-    grid->addWidget(m_calculate, 1, 2);
-
-    m_ok = control<QPushButton>(this, "OKButton", Sid::OK);
+    m_ok = Controls::make<QPushButton>(this, "OKButton", Sid::OK);
     m_ok->setDefault(true);
-    m_cancel = control<QPushButton>(this, "CancelButton", Sid::Cancel);
-    m_help = control<QPushButton>(this, "HelpButton", Sid::Help);
+    m_cancel = Controls::make<QPushButton>(this, "CancelButton", Sid::Cancel);
+    m_help = Controls::make<QPushButton>(this, "HelpButton", Sid::Help);
     setCancelButton(m_cancel);
 
-    keepPlaceWhenHidden({m_distanceFrame, m_azimuth, m_elevation, m_xyzFrame, m_diameterFrame, m_sunFrame,
-                         m_coordFrame});
-
-    // The list and the presets on the left; the light's values on the
-    // right, the coordinates sharing their place with the dials and the sun
-    // calculator with the distance and diameter, as only one of each pair is
-    // ever shown.
-    auto *nameRow = new QHBoxLayout;
-    nameRow->addWidget(m_nameLabel);
-    nameRow->addWidget(m_name, 1);
-    auto *optionsRow = new QHBoxLayout;
-    optionsRow->addWidget(m_typeFrame, 1);
-    optionsRow->addWidget(m_coordFrame, 1);
-    optionsRow->addWidget(m_colorFrame);
+    // The list and the presets on the left; the light's values on the right.
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (QPushButton *button : {m_ok, m_cancel, m_help})
@@ -292,15 +93,7 @@ void LightingDialogForm::buildControls()
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_lightsFrame, 0, 0, 4, 1);
     layout->addWidget(m_presetFrame, 4, 0);
-    layout->addLayout(nameRow, 0, 1, 1, 2);
-    layout->addLayout(optionsRow, 1, 1, 1, 2);
-    layout->addWidget(m_intensityFrame, 2, 1, 1, 2);
-    layout->addWidget(m_azimuth, 3, 1);
-    layout->addWidget(m_elevation, 3, 2);
-    layout->addWidget(m_xyzFrame, 3, 1, 1, 2);
-    layout->addWidget(m_distanceFrame, 4, 1);
-    layout->addWidget(m_diameterFrame, 4, 2);
-    layout->addWidget(m_sunFrame, 4, 1, 1, 2);
+    m_page->placeIn(*layout, 1);
     layout->addLayout(buttons, 5, 0, 1, 3);
     layout->setColumnMinimumWidth(0, 180);
 }
@@ -315,67 +108,13 @@ void LightingDialogForm::connectHandlers()
     connect(m_delete, &QPushButton::clicked, this, [this] { deleteLight(); });
     for (std::size_t i = 0; i < m_presets.size(); ++i)
         connect(m_presets[i], &QPushButton::clicked, this, [this, i] { applyPreset(i); });
-    connect(m_name, &QLineEdit::editingFinished, this, [this] { nameValidated(); });
+    connect(m_page, &LightPage::renamed, this, [this] { refillList(); });
 
-    connect(m_ambient, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            ambientChosen();
-    });
-    connect(m_point, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            pointChosen();
-    });
-    connect(m_distant, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            distantChosen();
-    });
-    const auto coordinateOption = [this](QRadioButton *option, LightCoordinateSystem system) {
-        connect(option, &QRadioButton::toggled, this, [this, system](bool on) {
-            if (on)
-                coordinateSystemChosen(system);
-        });
-    };
-    coordinateOption(m_viewCoords, ViewCoord);
-    coordinateOption(m_worldCoords, WorldCoord);
-    coordinateOption(m_xyzCoords, XYZCoord);
-
-    connect(m_color, &QPushButton::clicked, this, [this] { chooseColor(); });
-    connect(m_intensity, &QSlider::sliderMoved, this,
-            [this] { sliderMoving(m_intensity, m_intensityReadout, LightSliders::intensity); });
-    connect(m_intensity, &QSlider::valueChanged, this, [this](int position) { intensityChanged(position); });
-    connect(m_distance, &QSlider::sliderMoved, this,
-            [this] { sliderMoving(m_distance, m_distanceReadout, LightSliders::distance); });
-    connect(m_distance, &QSlider::valueChanged, this, [this](int position) { distanceChanged(position); });
-    connect(m_diameter, &QSlider::sliderMoved, this,
-            [this] { sliderMoving(m_diameter, m_diameterReadout, LightSliders::diameter); });
-    connect(m_diameter, &QSlider::valueChanged, this, [this](int position) { diameterChanged(position); });
-
-    connect(m_azimuth, &AzimuthControl::Change, this, [this](double value) {
-        if (Light *light = editable(); light && light->coord_sys() != XYZCoord)
-            light->setAzimuth(value);
-    });
-    connect(m_elevation, &ElevationControl::Change, this, [this](double value) {
-        if (Light *light = editable(); light && light->coord_sys() != XYZCoord)
-            light->setElevation(value);
-    });
-    connect(m_x, &QLineEdit::textChanged, this,
-            [this](const QString &text) { coordinateTyped(&Light::setdistance, text); });
-    connect(m_y, &QLineEdit::textChanged, this,
-            [this](const QString &text) { coordinateTyped(&Light::setAzimuth, text); });
-    connect(m_z, &QLineEdit::textChanged, this,
-            [this](const QString &text) { coordinateTyped(&Light::setElevation, text); });
-    connect(m_date, &QDateEdit::dateChanged, this, [this] { sunTimeChanged(); });
-    connect(m_time, &QTimeEdit::timeChanged, this, [this] { sunTimeChanged(); });
-
-    connect(m_editSite, &QPushButton::clicked, this, [this] { editSite(); });
-    connect(m_calculate, &QPushButton::clicked, this, [this] { calculatePosition(); });
     connect(m_help, &QPushButton::clicked, this,
             [this] { showHelp(m_dialog.helpFile(), QStringLiteral("lighting.htm")); });
     connect(m_ok, &QPushButton::clicked, this, [this] {
         m_dialog.result = true;
-        // A name still being typed is stored, as if the user had left the box.
-        if (m_current && m_name->isEnabled() && m_name->text() != m_current->name())
-            nameValidated();
+        m_page->storeTypedName();
         hide();
     });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
@@ -386,33 +125,17 @@ void LightingDialogForm::connectHandlers()
 
 void LightingDialogForm::onLoad()
 {
-    // Frames at least as wide as their translated captions, readouts as
-    // wide as their longest text.
-    for (KavoFrame *frame : findChildren<KavoFrame *>())
-        frame->setMinimumWidth(frame->captionLabel()->sizeHint().width() + 2 * CaptionRoom);
-    const int readoutWidth = fontMetrics().horizontalAdvance(QStringLiteral(" 1000000")) + 4;
-    for (QLabel *readout : {m_intensityReadout, m_distanceReadout, m_diameterReadout})
-        readout->setMinimumWidth(readoutWidth);
-    m_dateLabelPlace->setMinimumSize(m_dateLabel->sizeHint());
-
-    // The date names its month in the language of the dialog's texts, not in
-    // the host's regional one, and in that language's order.
-    const bool german = stringLanguage() == QLatin1String("de");
-    m_date->setLocale(german ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English, QLocale::UnitedStates));
-    m_date->setDisplayFormat(german ? QStringLiteral("d. MMM yyyy") : QStringLiteral("MMM d, yyyy"));
+    fitLightingGroupsToCaptions(*this);
+    m_page->onLoad();
 }
 
 void LightingDialogForm::onTitleBarClose() { m_dialog.result = false; }
 
 void LightingDialogForm::startRun()
 {
-    m_current.reset();
-    if (m_dialog.showLightMode)
-        m_distant->setEnabled(false);
+    m_page->startRun();
     refillList();
 }
-
-Light *LightingDialogForm::editable() const { return m_showing ? nullptr : m_current.get(); }
 
 void LightingDialogForm::refillList()
 {
@@ -426,240 +149,25 @@ void LightingDialogForm::refillList()
         for (int32_t i = 1; i <= count; ++i) {
             const std::shared_ptr<Light> light = lights->getLight(i);
             m_list->addItem(light->name());
-            if (light == m_current)
+            if (light == m_page->light())
                 remembered = i - 1;
         }
         m_list->setCurrentRow(-1);
     }
     if (m_list->count() == 0)
-        emptyState();
+        m_page->show(nullptr);
     else
         m_list->setCurrentRow(remembered);
 }
 
-void LightingDialogForm::emptyState()
-{
-    const Showing showing(*this);
-    m_name->clear();
-    m_ambient->setChecked(true);
-    m_viewCoords->setChecked(true);
-    m_color->setBackColor(White);
-    m_intensity->setValue(1);
-    m_azimuth->setValue(0);
-    m_distance->setValue(0);
-    m_elevation->setValue(0);
-    m_diameter->setValue(0);
-    // A slider already at its new position runs no handler: its readout
-    // would still say what it said before (at first "0", even for the
-    // intensity, whose slider cannot go below 1).
-    m_intensityReadout->setText(LightSliders::intensity.readout(m_intensity->value()));
-    m_distanceReadout->setText(LightSliders::distance.readout(m_distance->value()));
-    m_diameterReadout->setText(LightSliders::diameter.readout(m_diameter->value()));
-    for (QLineEdit *box : {m_x, m_y, m_z})
-        box->clear();
-    enable({m_name, m_viewCoords, m_worldCoords, m_xyzCoords, m_color, m_intensity, m_distance, m_x, m_y, m_z,
-            m_diameter, m_ambient, m_point, m_distant},
-           false);
-    setShown({m_distanceFrame, m_azimuth, m_elevation, m_xyzFrame, m_diameterFrame, m_sunFrame, m_coordFrame}, false);
-}
-
 void LightingDialogForm::showSelectedLight()
 {
-    const Showing showing(*this);
-    m_current.reset();
     std::shared_ptr<Light> light;
     const QList<QListWidgetItem *> selected = m_list->selectedItems();
     const int row = selected.isEmpty() ? -1 : m_list->row(selected.first());
     if (Lighting *lights = m_dialog.lights; lights && row >= 0 && row < lights->getNLights())
         light = lights->getLight(row + 1);
-
-    emptyState();
-    if (!light)
-        return;
-    enable({m_name, m_color, m_intensity, m_ambient, m_point}, true);
-    m_distant->setEnabled(!m_dialog.showLightMode);
-    m_name->setText(light->name());
-    m_color->setBackColor(light->light_color());
-    m_intensity->setValue(LightSliders::intensity.positionOf(light->intensity()));
-    m_current = light;
-
-    if (light->light_type() == Ambient)
-        m_ambient->setChecked(true);
-    else if (light->light_type() == PointLight)
-        (light->distance() <= FarthestPointLight ? m_point : m_distant)->setChecked(true);
-}
-
-void LightingDialogForm::ambientChosen()
-{
-    enable({m_viewCoords, m_worldCoords, m_xyzCoords, m_distance, m_diameter, m_x, m_y, m_z, m_date, m_time}, false);
-    setShown({m_distanceFrame, m_azimuth, m_elevation, m_xyzFrame, m_diameterFrame, m_sunFrame, m_coordFrame}, false);
-}
-
-void LightingDialogForm::pointChosen()
-{
-    const std::shared_ptr<Light> light = m_current;
-    if (!light)
-        return;
-    // Choosing Point changes a light only when it was distant: it comes back
-    // to where the far end of the distance slider puts it. Otherwise the
-    // controls only show the light, so clicking Ambient and then Point again
-    // does not round its values to what the dials and sliders can show.
-    Light *target = editable();
-    const bool comesBack = target && light->coord_sys() != XYZCoord && light->distance() > FarthestPointLight;
-    const Showing showing(*this);
-    enable({m_viewCoords, m_worldCoords, m_xyzCoords, m_distance, m_diameter, m_x, m_y, m_z}, true);
-    enable({m_date, m_time}, false);
-    m_diameterFrame->setVisible(!m_dialog.showLightMode);
-    m_sunFrame->hide();
-    m_coordFrame->show();
-
-    // A coordinate system of no known kind is shown as World.
-    const LightCoordinateSystem system =
-        light->coord_sys() == ViewCoord || light->coord_sys() == XYZCoord ? light->coord_sys() : WorldCoord;
-    QRadioButton *option = system == ViewCoord ? m_viewCoords : system == XYZCoord ? m_xyzCoords : m_worldCoords;
-    // Selecting an option runs its handler; one already selected runs it here.
-    if (option->isChecked())
-        coordinateSystemChosen(system);
-    else
-        option->setChecked(true);
-
-    m_azimuth->setValue(clampAngle(light->Azimuth(), 0, 360));
-    m_distance->setValue(LightSliders::distance.positionOf(light->distance()));
-    // The half circle first, so that the scroll bar can show a negative
-    // elevation.
-    m_elevation->setPlusMinus(true);
-    m_elevation->setValue(clampAngle(light->Elevation(), -90, 90));
-    m_diameter->setValue(LightSliders::diameter.positionOf(light->diameter()));
-    if (comesBack)
-        target->setdistance(LightSliders::distance.valueOf(m_distance->value()));
-
-    showCoordinate(m_x, light->distance());
-    showCoordinate(m_y, light->Azimuth());
-    showCoordinate(m_z, light->Elevation());
-}
-
-void LightingDialogForm::distantChosen()
-{
-    const std::shared_ptr<Light> light = m_current;
-    if (!light)
-        return;
-    // What makes a light distant; its direction stays as it is, whatever
-    // part of it the dials can show.
-    if (Light *target = editable()) {
-        target->setcoord_sys(WorldCoord);
-        target->setdiameter(0);
-        target->setdistance(DistantDistance);
-    }
-    const Showing showing(*this);
-    enable({m_viewCoords, m_worldCoords, m_xyzCoords, m_distance, m_diameter, m_x, m_y, m_z}, false);
-    enable({m_date, m_time}, true);
-    // The coordinates too: a distant light is placed by its direction alone.
-    setShown({m_diameterFrame, m_distanceFrame, m_coordFrame, m_xyzFrame}, false);
-    m_sunFrame->setVisible(!m_dialog.showLightMode);
-    setShown({m_azimuth, m_elevation}, true);
-
-    m_azimuth->setValue(clampAngle(light->Azimuth(), 0, 360));
-    m_elevation->setPlusMinus(false);
-    m_elevation->setValue(clampAngle(light->Elevation(), -90, 90));
-    showSunTime(light->sun_time_date());
-}
-
-void LightingDialogForm::coordinateSystemChosen(LightCoordinateSystem system)
-{
-    if (Light *light = editable())
-        light->setcoord_sys(system);
-    const bool polar = system != XYZCoord;
-    setShown({m_distanceFrame, m_azimuth, m_elevation}, polar);
-    m_xyzFrame->setVisible(!polar);
-}
-
-void LightingDialogForm::sliderMoving(QSlider *slider, QLabel *readout, const LightSliderScale &scale)
-{
-    const QString text = scale.readout(slider->sliderPosition());
-    readout->setText(text);
-    if (&scale != &LightSliders::intensity) {
-        slider->setToolTip(text);
-        QToolTip::showText(QCursor::pos(), text, slider);
-    }
-}
-
-void LightingDialogForm::intensityChanged(int position)
-{
-    m_intensityReadout->setText(LightSliders::intensity.readout(position));
-    if (Light *light = editable())
-        light->setintensity(LightSliders::intensity.valueOf(position));
-}
-
-void LightingDialogForm::distanceChanged(int position)
-{
-    const QString text = LightSliders::distance.readout(position);
-    m_distanceReadout->setText(text);
-    if (!m_current || m_current->coord_sys() == XYZCoord)
-        return;
-    m_x->setText(text);
-    if (Light *light = editable())
-        light->setdistance(LightSliders::distance.valueOf(position));
-}
-
-void LightingDialogForm::diameterChanged(int position)
-{
-    m_diameterReadout->setText(LightSliders::diameter.readout(position));
-    if (Light *light = editable())
-        light->setdiameter(LightSliders::diameter.valueOf(position));
-}
-
-void LightingDialogForm::coordinateTyped(void (Light::*set)(double), const QString &text)
-{
-    if (Light *light = editable(); light && light->coord_sys() == XYZCoord)
-        (light->*set)(parseNumber(text, 0));
-}
-
-void LightingDialogForm::sunTimeChanged()
-{
-    Light *light = editable();
-    if (!light)
-        return;
-    light->setsun_time_date(dateOf(m_date->date(), m_time->time()));
-}
-
-void LightingDialogForm::showSunTime(Date time)
-{
-    const Showing showing(*this);
-    try {
-        const CalendarTime at = calendarFromDate(time);
-        m_date->setDate(QDate(at.year, at.month, at.day));
-        m_time->setTime(QTime(at.hour, at.minute, at.second));
-    } catch (const AutomationError &) {
-        // No calendar day answers to the date: the pickers keep what they show.
-    }
-}
-
-void LightingDialogForm::showCoordinate(QLineEdit *box, double value)
-{
-    try {
-        box->setText(formatRounded(value, 2));
-    } catch (const AutomationError &) {
-        // Beyond what two decimals can show: the step is skipped.
-    }
-}
-
-void LightingDialogForm::nameValidated()
-{
-    if (!m_current)
-        return;
-    m_current->setname(m_name->text());
-    refillList();
-}
-
-void LightingDialogForm::chooseColor()
-{
-    int32_t color = m_color->BackColor();
-    ColorDlg chooser;
-    if (!chooser.Show(color))
-        return;
-    m_color->setBackColor(color);
-    if (Light *light = editable())
-        light->setlight_color(color);
+    m_page->show(std::move(light));
 }
 
 void LightingDialogForm::addLight()
@@ -667,9 +175,10 @@ void LightingDialogForm::addLight()
     Lighting *lights = m_dialog.lights;
     if (!lights)
         return;
-    m_current = lights->AddLight(strings().newLight, PointLight, ViewCoord, White, PresetIntensity, 0, 10000, 0, 0,
-                                 now());
-    m_list->addItem(m_current->name());
+    // Selecting its entry makes the new light the current one.
+    const std::shared_ptr<Light> light = lights->AddLight(strings().newLight, PointLight, ViewCoord, White,
+                                                          PresetIntensity, 0, 10000, 0, 0, dateNow());
+    m_list->addItem(light->name());
     m_list->setCurrentRow(m_list->count() - 1);
 }
 
@@ -678,12 +187,13 @@ void LightingDialogForm::deleteLight()
     Lighting *lights = m_dialog.lights;
     if (!lights)
         return;
-    for (int32_t i = 1; m_current && i <= lights->getNLights(); ++i)
-        if (lights->getLight(i) == m_current) {
+    const std::shared_ptr<Light> current = m_page->light();
+    for (int32_t i = 1; current && i <= lights->getNLights(); ++i)
+        if (lights->getLight(i) == current) {
             lights->removeLight(i);
             break;
         }
-    m_current.reset();
+    m_page->forgetLight();
     refillList();
 }
 
@@ -693,38 +203,12 @@ void LightingDialogForm::applyPreset(std::size_t index)
     if (!lights)
         return;
     const Preset &preset = presets[index];
-    const Date at = now();
+    const Date at = dateNow();
     lights->clearLights();
     lights->AddLight(strings().ambient, Ambient, ViewCoord, White, AmbientPresetIntensity, 0, 0, 0, 0, at);
     lights->AddLight(strings().fill, PointLight, preset.coordinates, preset.color, PresetIntensity, preset.azimuth,
                      preset.distance, preset.elevation, 0, at);
     refillList();
-}
-
-void LightingDialogForm::editSite()
-{
-    // The site stays in the render settings, where RenderOptions reads it.
-    RenderOptionsDialog::instance().ShowSite(m_dialog.helpFile(), this);
-}
-
-void LightingDialogForm::calculatePosition()
-{
-    const std::shared_ptr<Light> light = m_current;
-    if (!light)
-        return;
-    double azimuth = 0, elevation = 0;
-    try {
-        // The site of the render settings, loaded hidden when it is not yet.
-        RenderOptionsDialog &site = RenderOptionsDialog::instance();
-        sunPosition(site.getLatitude(), site.getLongitude(), site.getTimeZone(), light->sun_time_date(), azimuth,
-                    elevation);
-    } catch (const AutomationError &) {
-        return; // a date the calculation cannot take leaves the light as it was
-    }
-    light->setAzimuth(azimuth);
-    light->setElevation(elevation);
-    m_azimuth->setValue(light->Azimuth());
-    m_elevation->setValue(light->Elevation());
 }
 
 } // namespace vantorel
