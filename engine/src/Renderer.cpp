@@ -20,7 +20,6 @@ constexpr double kFloorFadeStart = 8;  // distances from the object's axis
 constexpr double kFloorFadeEnd = 20;
 constexpr double kOffset = 1e-6;      // moves secondary rays off their surface
 
-const Vec3 kTowardLight = normalize(Vec3{-0.55, -0.6, 0.75});  // upper left, in front
 constexpr Color kSkyTop{0.74, 0.78, 0.85};
 constexpr Color kSkyHorizon{0.95, 0.95, 0.96};
 constexpr Color kFloorLight{0.93, 0.93, 0.91};

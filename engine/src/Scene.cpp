@@ -10,6 +10,16 @@ constexpr double kCubeHalf = 1.35;
 constexpr double kSquareHalf = 1.75;
 constexpr double kEpsilon = 1e-7;
 
+// Whether the ray meets the sphere of that radius about the origin ahead of
+// its start, or starts inside it: the shadow test and the bounds test,
+// which need no distance.
+bool meetsSphere(const Ray &ray, double radius)
+{
+    const double b = dot(ray.origin, ray.direction);
+    const double c = dot(ray.origin, ray.origin) - radius * radius;
+    return b * b - c >= 0 && (b < 0 || c < 0);
+}
+
 // The hit functions find only the distance and the normal; the full record
 // is built for the one hit that gets shaded.
 bool hitSphere(const Ray &ray, double radius, ObjectHit &hit)
@@ -120,17 +130,13 @@ bool PreviewObject::intersectLocal(const Ray &ray, ObjectHit &hit) const
     return false;
 }
 
-bool PreviewObject::nearsBounds(const Ray &ray) const
-{
-    const double b = dot(ray.origin, ray.direction);
-    const double c = dot(ray.origin, ray.origin) - boundsRadius_ * boundsRadius_;
-    return b * b - c >= 0 && (b < 0 || c < 0);
-}
+bool PreviewObject::nearsBounds(const Ray &ray) const { return meetsSphere(ray, halfExtent_.x); }
 
 bool PreviewObject::blocks(const Ray &ray) const
 {
+    // The sphere is its own bounds: the exact test costs no more than them.
     if (kind_ == SceneKind::Sphere)
-        return nearsBounds(ray);
+        return meetsSphere(ray, halfExtent_.x);
     ObjectHit unused;
     return intersect(ray, unused);
 }

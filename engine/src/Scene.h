@@ -7,6 +7,9 @@
 
 namespace vantorel::engine {
 
+// Toward the key light, from anywhere on the stage: upper left, in front.
+inline const Vec3 kTowardLight = normalize(Vec3{-0.55, -0.6, 0.75});
+
 struct Ray {
     Vec3 origin, direction;  // direction of unit length
 };
