@@ -32,7 +32,7 @@ double distanceToJoint(double v, double size)
 
 } // namespace
 
-double gradientPattern(Vec3 q) { return frac(q.x); }
+double gradientPattern(Vec3 q) { return frac(q.x + 0.5); }
 
 double marblePattern(Vec3 q, const NoiseSettings &noise)
 {

@@ -16,7 +16,10 @@ struct NoiseSettings {
     double turbulence = 1;
 };
 
-// A repeating ramp along x: 0 at each whole number rising to 1.
+// A repeating ramp along x, one unit long and centered on the pattern
+// center: 0 at x = -1/2 rising to 1 at x = 1/2. A ramp that started at the
+// center would put its hard edge (the map's last color against its first)
+// right through the middle of every object, and of the backdrop.
 double gradientPattern(Vec3 q);
 // Bands across x, waved by the noise.
 double marblePattern(Vec3 q, const NoiseSettings &noise);

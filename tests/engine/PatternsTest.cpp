@@ -64,10 +64,11 @@ TEST(Patterns, GradientValueGoesThroughTheColorMap)
     t.type = &textureTypeNamed("Gradient");
     t.colorMap = ColorMap({0, 0.5, 0.5, 0.5, 1}, {Color{1, 0, 0}, Color{0, 1, 0}, Color{0, 1, 0}, Color{0, 1, 0},
                                                   Color{0, 0, 1}});
-    const Color quarter = t.colorAt({2.25, 9, 9}, 1, true);
+    const Color quarter = t.colorAt({1.75, 9, 9}, 1, true);
     EXPECT_NEAR(quarter.r, 0.5, 1e-9);
     EXPECT_NEAR(quarter.g, 0.5, 1e-9);
-    EXPECT_NEAR(gradientPattern({-0.25, 0, 0}), 0.75, 1e-12) << "the ramp repeats below zero too";
+    EXPECT_NEAR(gradientPattern({-0.75, 0, 0}), 0.75, 1e-12) << "the ramp repeats below zero too";
+    EXPECT_NEAR(gradientPattern({0, 0, 0}), 0.5, 1e-12) << "the pattern center is the middle of a ramp";
 }
 
 TEST(Patterns, NoiseIsSmoothBoundedAndZeroOnTheLattice)
