@@ -56,7 +56,10 @@ public:
     std::vector<std::shared_ptr<Light>> &lights() { return m_lights; }
 
 private:
-    const std::shared_ptr<Light> &at(int32_t idx, const char *method) const;
+    // The light at idx; an index outside the list fails under the source
+    // of the member that method serves.
+    template <class F>
+    const std::shared_ptr<Light> &at(int32_t idx, F method) const;
 
     std::vector<std::shared_ptr<Light>> m_lights;
 };

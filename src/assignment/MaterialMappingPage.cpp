@@ -352,19 +352,19 @@ void MaterialMappingPage::setNormalType(MaterialsPropertiesNormalType value)
     checkPlace(m_normalOption, value, [this](QRadioButton *option) { onNormalOption(option); });
 }
 
-QLineEdit &MaterialMappingPage::normalBox(int idx, const QString &source) const
+QLineEdit &MaterialMappingPage::normalBox(int idx) const
 {
-    return Controls::element<QLineEdit>(this, QStringLiteral("NormalVec"), idx, source);
+    return Controls::element<QLineEdit>(this, QStringLiteral("NormalVec"), idx);
 }
 
-QLineEdit &MaterialMappingPage::centerBox(int idx, const QString &source) const
+QLineEdit &MaterialMappingPage::centerBox(int idx) const
 {
-    return Controls::element<QLineEdit>(this, QStringLiteral("CenterVec"), idx, source);
+    return Controls::element<QLineEdit>(this, QStringLiteral("CenterVec"), idx);
 }
 
-QLineEdit &MaterialMappingPage::scaleBox(int idx, const QString &source) const
+QLineEdit &MaterialMappingPage::scaleBox(int idx) const
 {
-    return Controls::element<QLineEdit>(this, QStringLiteral("ScaleVec"), idx, source);
+    return Controls::element<QLineEdit>(this, QStringLiteral("ScaleVec"), idx);
 }
 
 namespace {
@@ -373,14 +373,14 @@ double readNumber(const QLineEdit &box, double fallback) { return parseNumber(bo
 
 } // namespace
 
-double MaterialMappingPage::normal(int idx, const QString &source) const { return readNumber(normalBox(idx, source), 0); }
-double MaterialMappingPage::center(int idx, const QString &source) const { return readNumber(centerBox(idx, source), 0); }
+double MaterialMappingPage::normal(int idx) const { return readNumber(normalBox(idx), 0); }
+double MaterialMappingPage::center(int idx) const { return readNumber(centerBox(idx), 0); }
 
-double MaterialMappingPage::texScale(int idx, const QString &source) const
+double MaterialMappingPage::texScale(int idx) const
 {
-    const QLineEdit &box = scaleBox(idx, source);
+    const QLineEdit &box = scaleBox(idx);
     // A locked box follows the first one ("Maintain AR").
-    return readNumber(isUnlocked(box) ? box : scaleBox(0, source), 1);
+    return readNumber(isUnlocked(box) ? box : scaleBox(0), 1);
 }
 
 double MaterialMappingPage::rotation() const { return readNumber(*m_rotation, 0); }

@@ -51,10 +51,10 @@ public:
 
     // The number boxes, element idx (0 to 2) of NormalVec, CenterVec and
     // ScaleVec. A bad index is the run-time error 340 (no such control
-    // element), raised with source as its source.
-    QLineEdit &normalBox(int idx, const QString &source) const;
-    QLineEdit &centerBox(int idx, const QString &source) const;
-    QLineEdit &scaleBox(int idx, const QString &source) const;
+    // element).
+    QLineEdit &normalBox(int idx) const;
+    QLineEdit &centerBox(int idx) const;
+    QLineEdit &scaleBox(int idx) const;
     QLineEdit &rotationBox() const { return *m_rotation; }
     QLineEdit &skewBox() const { return *m_skew; }
 
@@ -71,9 +71,9 @@ public:
     // text that is not a number reads as 0, or 1 for a scale factor), flags
     // checked or not. A scale box locked by "Maintain AR" reads box 0. A bad
     // index raises as the box lookups do.
-    double normal(int idx, const QString &source) const;
-    double center(int idx, const QString &source) const;
-    double texScale(int idx, const QString &source) const;
+    double normal(int idx) const;
+    double center(int idx) const;
+    double texScale(int idx) const;
     double rotation() const;
     double skew() const;
     static bool isChecked(const QCheckBox &box);

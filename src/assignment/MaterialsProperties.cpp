@@ -3,6 +3,7 @@
 #include "frame/ComponentFolder.h"
 #include "frame/Utilities.h"
 #include "frame/automation/ClassBuilder.h"
+#include "frame/automation/ErrorSources.h"
 #include "frame/dialogs/DialogBacked.h"
 #include "materials/ApplicationGlobal.h"
 #include "materials/MaterialLibrary.h"
@@ -57,6 +58,8 @@ const ClassInfo &MaterialsProperties::classInfo() const { return staticClassInfo
 namespace {
 
 using Dialog = DialogBacked<MaterialsPropertiesDialog>;
+using P = MaterialsProperties;
+using Page = MaterialMappingPage;
 
 // The dialog's fields live in a form module: reaching them loads the form,
 // which empties textureName after an unload.
@@ -64,14 +67,21 @@ MaterialsPropertiesDialog &loadedDialog() { return Dialog::loaded(); }
 
 MaterialMappingPage &page() { return Dialog::dialog().form().mappingPage(); }
 
+// What the page's accessor read gives for element idx of one of its
+// arrays; an index it has no element for fails under the source of member.
+// Loading the page fails under the form's own name, as it does elsewhere.
+template <class F, class Read>
+decltype(auto) onPage(F member, Read read, int32_t idx)
+{
+    const MaterialMappingPage &mapping = page();
+    return asMember(member, [&]() -> decltype(auto) { return (mapping.*read)(idx); });
+}
+
 // Number boxes are written with two decimals. Formatting comes first, so a
 // value too large to format leaves the box as it was.
 void writeNumber(QLineEdit &box, double value) { box.setText(formatRounded(value, 2)); }
 
 bool isChecked(const QCheckBox &box) { return MaterialMappingPage::isChecked(box); }
-
-const QString Source = QStringLiteral("MaterialsProperties");
-
 
 } // namespace
 
@@ -96,13 +106,22 @@ void MaterialsProperties::setprojectionType(MaterialsPropertiesProjectionType va
 MaterialsPropertiesNormalType MaterialsProperties::normalType() { return page().normalType(); }
 void MaterialsProperties::setnormalType(MaterialsPropertiesNormalType value) { page().setNormalType(value); }
 
-double MaterialsProperties::normal(int32_t idx) { return page().normal(idx, Source); }
-void MaterialsProperties::setnormal(int32_t idx, double value) { writeNumber(page().normalBox(idx, Source), value); }
-double MaterialsProperties::Center(int32_t idx) { return page().center(idx, Source); }
-void MaterialsProperties::setCenter(int32_t idx, double value) { writeNumber(page().centerBox(idx, Source), value); }
+double MaterialsProperties::normal(int32_t idx) { return onPage(&P::normal, &Page::normal, idx); }
+void MaterialsProperties::setnormal(int32_t idx, double value)
+{
+    writeNumber(onPage(&P::setnormal, &Page::normalBox, idx), value);
+}
+double MaterialsProperties::Center(int32_t idx) { return onPage(&P::Center, &Page::center, idx); }
+void MaterialsProperties::setCenter(int32_t idx, double value)
+{
+    writeNumber(onPage(&P::setCenter, &Page::centerBox, idx), value);
+}
 
-double MaterialsProperties::TexScale(int32_t idx) { return page().texScale(idx, Source); }
-void MaterialsProperties::setTexScale(int32_t idx, double value) { writeNumber(page().scaleBox(idx, Source), value); }
+double MaterialsProperties::TexScale(int32_t idx) { return onPage(&P::TexScale, &Page::texScale, idx); }
+void MaterialsProperties::setTexScale(int32_t idx, double value)
+{
+    writeNumber(onPage(&P::setTexScale, &Page::scaleBox, idx), value);
+}
 
 double MaterialsProperties::Rotation() { return page().rotation(); }
 void MaterialsProperties::setRotation(double value) { writeNumber(page().rotationBox(), value); }

@@ -252,7 +252,6 @@ void MaterialsPropertiesForm::refreshPreview()
         return;
     }
 
-    const QString source = QStringLiteral("MaterialsPropertiesDialog");
     const MaterialMappingPage &mapping = *m_mapping;
     PreviewRequest request;
     request.targetWindow = static_cast<intptr_t>(winId());
@@ -262,9 +261,9 @@ void MaterialsPropertiesForm::refreshPreview()
     request.projectionType = mapping.projectionType();
     request.normalType = mapping.normalType();
     for (int i = 0; i < 3; ++i) {
-        request.normal[i] = mapping.normal(i, source);
-        request.mapCenter[i] = mapping.center(i, source);
-        request.mapScale[i] = mapping.texScale(i, source);
+        request.normal[i] = mapping.normal(i);
+        request.mapCenter[i] = mapping.center(i);
+        request.mapScale[i] = mapping.texScale(i);
     }
     request.rotation = mapping.rotation();
     request.skew = mapping.skew();

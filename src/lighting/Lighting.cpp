@@ -1,6 +1,7 @@
 #include <vantorel/Lighting.h>
 
 #include "frame/automation/ClassBuilder.h"
+#include "frame/automation/ErrorSources.h"
 #include "frame/dialogs/DialogBacked.h"
 #include "lighting/LightingDialog.h"
 #include "lighting/SunPosition.h"
@@ -54,21 +55,21 @@ Lighting::Lighting()
 
 Lighting::~Lighting() = default;
 
-const std::shared_ptr<Light> &Lighting::at(int32_t idx, const char *method) const
+template <class F>
+const std::shared_ptr<Light> &Lighting::at(int32_t idx, F method) const
 {
     if (idx < 1 || idx > static_cast<int32_t>(m_lights.size()))
-        throw AutomationError(InvalidLightIndex, QStringLiteral("Lighting!") + QLatin1String(method),
-                              QStringLiteral("Invalid Light Index"));
+        raiseFrom(method, InvalidLightIndex, QStringLiteral("Invalid Light Index"));
     return m_lights[static_cast<std::size_t>(idx - 1)];
 }
 
 void Lighting::removeLight(int32_t idx)
 {
-    at(idx, "removeLight");
+    at(idx, &Lighting::removeLight);
     m_lights.erase(m_lights.begin() + (idx - 1));
 }
 
-std::shared_ptr<Light> Lighting::getLight(int32_t idx) { return at(idx, "getLight"); }
+std::shared_ptr<Light> Lighting::getLight(int32_t idx) { return at(idx, &Lighting::getLight); }
 
 bool Lighting::Show(const QString &help_file_name)
 {
@@ -112,24 +113,25 @@ std::shared_ptr<Light> Lighting::AddLight(const QString &name, LightType ltype, 
 }
 
 int32_t Lighting::getNLights() { return static_cast<int32_t>(m_lights.size()); }
-QString Lighting::getLightName(int32_t idx) { return at(idx, "getLightName")->name(); }
-LightType Lighting::getLightType(int32_t idx) { return at(idx, "getLightType")->light_type(); }
+QString Lighting::getLightName(int32_t idx) { return at(idx, &Lighting::getLightName)->name(); }
+LightType Lighting::getLightType(int32_t idx) { return at(idx, &Lighting::getLightType)->light_type(); }
 LightCoordinateSystem Lighting::getLightCoordinateSystem(int32_t idx)
 {
-    return at(idx, "getLightCoordinateSystem")->coord_sys();
+    return at(idx, &Lighting::getLightCoordinateSystem)->coord_sys();
 }
-int32_t Lighting::getLightColor(int32_t idx) { return at(idx, "getLightColor")->light_color(); }
-double Lighting::getLightIntensity(int32_t idx) { return at(idx, "getLightIntensity")->intensity(); }
-double Lighting::getLightAzimuth(int32_t idx) { return at(idx, "getLightAzimuth")->Azimuth(); }
-double Lighting::getLightDistance(int32_t idx) { return at(idx, "getLightDistance")->distance(); }
-double Lighting::getLightDiameter(int32_t idx) { return at(idx, "getLightDiameter")->diameter(); }
-double Lighting::getLightElevation(int32_t idx) { return at(idx, "getLightElevation")->Elevation(); }
-Date Lighting::getLightSunTime(int32_t idx) { return at(idx, "getLightSunTime")->sun_time_date(); }
+int32_t Lighting::getLightColor(int32_t idx) { return at(idx, &Lighting::getLightColor)->light_color(); }
+double Lighting::getLightIntensity(int32_t idx) { return at(idx, &Lighting::getLightIntensity)->intensity(); }
+double Lighting::getLightAzimuth(int32_t idx) { return at(idx, &Lighting::getLightAzimuth)->Azimuth(); }
+double Lighting::getLightDistance(int32_t idx) { return at(idx, &Lighting::getLightDistance)->distance(); }
+double Lighting::getLightDiameter(int32_t idx) { return at(idx, &Lighting::getLightDiameter)->diameter(); }
+double Lighting::getLightElevation(int32_t idx) { return at(idx, &Lighting::getLightElevation)->Elevation(); }
+Date Lighting::getLightSunTime(int32_t idx) { return at(idx, &Lighting::getLightSunTime)->sun_time_date(); }
 
 void Lighting::calculateSunPosition(double latitude, double longitude, double TimeZone, Date daytime, double &Azimuth,
                                     double &Elevation)
 {
-    sunPosition(latitude, longitude, TimeZone, daytime, Azimuth, Elevation);
+    asMember(&Lighting::calculateSunPosition,
+             [&] { sunPosition(latitude, longitude, TimeZone, daytime, Azimuth, Elevation); });
 }
 
 } // namespace vantorel

@@ -15,15 +15,8 @@ void sunPosition(double latitude, double longitude, double TimeZone, Date daytim
     const double phi = radians(latitude);
     const double ell = radians(longitude);
 
-    const auto fault = [] {
-        return AutomationError::runtime(RuntimeError::Overflow, QStringLiteral("Lighting!calculateSunPosition"));
-    };
-    CalendarTime t;
-    try {
-        t = calendarFromDate(daytime);
-    } catch (const AutomationError &) {
-        throw fault();
-    }
+    // A date outside the calendar raises the overflow error itself.
+    const CalendarTime t = calendarFromDate(daytime);
     const double d = t.day + (t.hour - TimeZone + (t.minute + t.second / 60.0) / 60.0) / 24.0;
     int month = t.month;
     int year = t.year;
@@ -52,7 +45,7 @@ void sunPosition(double latitude, double longitude, double TimeZone, Date daytim
     const double elevation = degrees(e);
     const double azimuth = degrees(a);
     if (!std::isfinite(elevation) || !std::isfinite(azimuth))
-        throw fault();
+        throw AutomationError::runtime(RuntimeError::Overflow);
     Elevation = elevation;
     Azimuth = azimuth;
 }

@@ -1,6 +1,7 @@
 #include <vantorel/clsMaterialList.h>
 
 #include "frame/automation/ClassBuilder.h"
+#include "frame/automation/ErrorSources.h"
 
 #include <algorithm>
 
@@ -38,11 +39,10 @@ auto firstRecord(Items &items, Pred matches)
     return std::find_if(items.begin(), items.end(), [&](const auto &m) { return m && matches(*m); });
 }
 
-[[noreturn]] void invalidIndex(const char *method)
+template <class F>
+[[noreturn]] void invalidIndex(F method)
 {
-    throw AutomationError(clsMaterialList::InvalidMaterialIndex,
-                          QStringLiteral("MaterialsProperties!") + QLatin1String(method),
-                          QStringLiteral("Invalid Material Index"));
+    raiseFrom(method, clsMaterialList::InvalidMaterialIndex, QStringLiteral("Invalid Material Index"));
 }
 
 } // namespace
@@ -68,14 +68,14 @@ std::shared_ptr<clsMaterial> clsMaterialList::findByHandle(const QString &handle
 std::shared_ptr<clsMaterial> clsMaterialList::item(int32_t idx)
 {
     if (idx < 1 || idx > Count())
-        invalidIndex("getMaterial");
+        invalidIndex(&clsMaterialList::item);
     return m_items[static_cast<std::size_t>(idx - 1)];
 }
 
 void clsMaterialList::remove(int32_t idx)
 {
     if (idx < 1 || idx > Count())
-        invalidIndex("removeMaterial");
+        invalidIndex(&clsMaterialList::remove);
     m_items.erase(m_items.begin() + (idx - 1));
 }
 

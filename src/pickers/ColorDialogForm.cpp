@@ -172,9 +172,9 @@ void ColorDialogForm::onLoad()
 
 void ColorDialogForm::onTitleBarClose() { m_dialog.chosenIndex = -1; }
 
-void ColorDialogForm::setColor(int32_t idx, int32_t col, const QString &desc, const QString &source)
+void ColorDialogForm::setColor(int32_t idx, int32_t col, const QString &desc)
 {
-    auto &swatch = Controls::element<ColorButton>(this, SwatchName, idx, source);
+    auto &swatch = Controls::element<ColorButton>(this, SwatchName, idx);
     swatch.setBackColor(col);
     swatch.setText(QString());
     swatch.setToolTip(desc);

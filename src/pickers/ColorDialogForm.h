@@ -31,8 +31,8 @@ public:
 
     // Swatch idx shows col (red + 256 * green + 65536 * blue) with the tool
     // tip desc. An idx outside 1 to 255 raises the run-time error of a
-    // missing control array element, with source as its source.
-    void setColor(int32_t idx, int32_t col, const QString &desc, const QString &source);
+    // missing control array element.
+    void setColor(int32_t idx, int32_t col, const QString &desc);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

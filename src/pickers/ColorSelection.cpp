@@ -1,7 +1,9 @@
 #include <vantorel/ColorSelection.h>
 
 #include "frame/automation/ClassBuilder.h"
+#include "frame/automation/ErrorSources.h"
 #include "pickers/ColorDialog.h"
+#include "pickers/ColorDialogForm.h"
 
 namespace vantorel {
 
@@ -29,7 +31,8 @@ ColorSelection::~ColorSelection() = default;
 
 void ColorSelection::setColor(int32_t idx, int32_t col, const QString &desc)
 {
-    ColorDialog::instance().form().setColor(idx, col, desc, QStringLiteral("ColorSelection!setColor"));
+    ColorDialogForm &form = ColorDialog::instance().form();
+    asMember(&ColorSelection::setColor, [&] { form.setColor(idx, col, desc); });
 }
 
 int32_t ColorSelection::Show(const QString &help_file_name)

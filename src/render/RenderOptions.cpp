@@ -3,6 +3,7 @@
 #include "controls/AzimuthControl.h"
 #include "frame/Utilities.h"
 #include "frame/automation/ClassBuilder.h"
+#include "frame/automation/ErrorSources.h"
 #include "frame/dialogs/DialogBacked.h"
 #include "render/RenderOptionsDialog.h"
 
@@ -57,17 +58,6 @@ namespace {
 using Dialog = DialogBacked<RenderOptionsDialog>;
 RenderOptionsDialog &dialog() { return Dialog::dialog(); }
 RenderOptionsForm &form() { return dialog().form(); }
-
-// A failure inside an accessor reaches the host under the accessor's name.
-template <class F>
-auto as(const char *property, F body)
-{
-    try {
-        return body();
-    } catch (const AutomationError &e) {
-        throw AutomationError(e.number(), QStringLiteral("RenderOptions!") + QLatin1String(property), e.description());
-    }
-}
 
 [[noreturn]] void invalidValue() { throw AutomationError::runtime(RuntimeError::InvalidPropertyValue); }
 
@@ -146,7 +136,7 @@ void RenderOptions::setRenderingQuality(const QString &value)
 
 int32_t RenderOptions::AntialiasingSamples()
 {
-    return as("AntialiasingSamples", [] {
+    return asMember(&RenderOptions::AntialiasingSamples, [] {
         RenderOptionsForm &f = form();
         if (checkState(f.enableAA()) < 1)
             return 0;
@@ -170,7 +160,7 @@ void RenderOptions::setAntialiasingSamples(int32_t value)
 
 int32_t RenderOptions::RayDepth()
 {
-    return as("RayDepth", [] { return roundToInt32(parseNumber(form().rayDepth().text(), 1)); });
+    return asMember(&RenderOptions::RayDepth, [] { return roundToInt32(parseNumber(form().rayDepth().text(), 1)); });
 }
 
 void RenderOptions::setRayDepth(int32_t value) { form().rayDepth().setText(QString::number(value)); }
@@ -179,19 +169,20 @@ double RenderOptions::ShadowTestingThreshold() { return form().shadowTestingThre
 
 void RenderOptions::setShadowTestingThreshold(double value)
 {
-    as("ShadowTestingThreshold", [&] { setPosition(form().shadowTestingThreshold(), value * 100); });
+    asMember(&RenderOptions::setShadowTestingThreshold,
+             [&] { setPosition(form().shadowTestingThreshold(), value * 100); });
 }
 
 int32_t RenderOptions::SurfaceSmoothing() { return checkState(form().enableSmoothing()); }
 void RenderOptions::setSurfaceSmoothing(int32_t value)
 {
-    as("SurfaceSmoothing", [&] { setCheckState(form().enableSmoothing(), value); });
+    asMember(&RenderOptions::setSurfaceSmoothing, [&] { setCheckState(form().enableSmoothing(), value); });
 }
 
 int32_t RenderOptions::DoubleSided() { return checkState(form().doubleSided()); }
 void RenderOptions::setDoubleSided(int32_t value)
 {
-    as("DoubleSided", [&] { setCheckState(form().doubleSided(), value); });
+    asMember(&RenderOptions::setDoubleSided, [&] { setCheckState(form().doubleSided(), value); });
 }
 
 QString RenderOptions::SaveFile() { return dialog().saveFile; }
@@ -199,24 +190,24 @@ QString RenderOptions::SaveFile() { return dialog().saveFile; }
 int32_t RenderOptions::ShowFloor() { return checkState(form().showFloor()); }
 void RenderOptions::setShowFloor(int32_t value)
 {
-    as("ShowFloor", [&] { setCheckState(form().showFloor(), value); });
+    asMember(&RenderOptions::setShowFloor, [&] { setCheckState(form().showFloor(), value); });
 }
 
 double RenderOptions::FloorSize() { return form().floorSize().value() * 0.05; }
 
 void RenderOptions::setFloorSize(double value)
 {
-    as("FloorSize", [&] { setPosition(form().floorSize(), value * 20); });
+    asMember(&RenderOptions::setFloorSize, [&] { setPosition(form().floorSize(), value * 20); });
 }
 
 int32_t RenderOptions::ImageWidth()
 {
-    return as("ImageWidth", [] { return wholeNumber(form().imageWidth()); });
+    return asMember(&RenderOptions::ImageWidth, [] { return wholeNumber(form().imageWidth()); });
 }
 
 int32_t RenderOptions::ImageHeight()
 {
-    return as("ImageHeight", [] { return wholeNumber(form().imageHeight()); });
+    return asMember(&RenderOptions::ImageHeight, [] { return wholeNumber(form().imageHeight()); });
 }
 
 void RenderOptions::setImageWidth(int32_t value) { form().imageWidth().setText(QString::number(value)); }
@@ -224,12 +215,13 @@ void RenderOptions::setImageHeight(int32_t value) { form().imageHeight().setText
 
 int32_t RenderOptions::LightSamples()
 {
-    return as("LightSamples", [] { return roundToInt32(parseNumber(form().lightSamples().currentText(), 0)); });
+    return asMember(&RenderOptions::LightSamples,
+                    [] { return roundToInt32(parseNumber(form().lightSamples().currentText(), 0)); });
 }
 
 void RenderOptions::setLightSamples(int32_t value)
 {
-    as("LightSamples", [&] {
+    asMember(&RenderOptions::setLightSamples, [&] {
         QComboBox &list = form().lightSamples();
         const int index = list.findText(QString::number(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index < 0)
@@ -242,21 +234,21 @@ double RenderOptions::latitude() { return dialog().getLatitude(); }
 
 void RenderOptions::setlatitude(double value)
 {
-    as("latitude", [&] { form().latitudeEntry().setText(formatRounded(value, 2)); });
+    asMember(&RenderOptions::setlatitude, [&] { form().latitudeEntry().setText(formatRounded(value, 2)); });
 }
 
 double RenderOptions::longitude() { return dialog().getLongitude(); }
 
 void RenderOptions::setlongitude(double value)
 {
-    as("longitude", [&] { form().longitudeEntry().setText(formatRounded(value, 2)); });
+    asMember(&RenderOptions::setlongitude, [&] { form().longitudeEntry().setText(formatRounded(value, 2)); });
 }
 
 double RenderOptions::TimeZone() { return dialog().getTimeZone(); }
 
 void RenderOptions::setTimeZone(double value)
 {
-    as("TimeZone", [&] { dialog().setTimeZone(value); });
+    asMember(&RenderOptions::setTimeZone, [&] { dialog().setTimeZone(value); });
 }
 
 QString RenderOptions::cityName()
@@ -281,7 +273,7 @@ double RenderOptions::orientation() { return form().orientation().Value(); }
 
 void RenderOptions::setorientation(double value)
 {
-    as("orientation", [&] { form().orientation().setValue(value); });
+    asMember(&RenderOptions::setorientation, [&] { form().orientation().setValue(value); });
 }
 
 RenderingOptionsCommands RenderOptions::Show(const QString &help_file_name)

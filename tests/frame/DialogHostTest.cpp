@@ -163,11 +163,12 @@ TEST(DialogControls, ArrayElementsAreFoundByIndexAndAMissingOneIsTheCallersError
     QWidget form;
     form.setObjectName(QStringLiteral("Form"));
     Controls::named(new QPushButton(&form), Controls::arrayName(QStringLiteral("ColorBtn"), 128));
-    EXPECT_EQ(Controls::element<QPushButton>(&form, QStringLiteral("ColorBtn"), 128, QString()).objectName(),
+    EXPECT_EQ(Controls::element<QPushButton>(&form, QStringLiteral("ColorBtn"), 128).objectName(),
               QStringLiteral("ColorBtn_128"));
-    EXPECT_TRUE(testkit::raises(
-        [&] { Controls::element<QPushButton>(&form, QStringLiteral("ColorBtn"), 256, QStringLiteral("ColorSelection!setColor")); },
-        0x800A0000u + 340, QStringLiteral("ColorSelection!setColor")))
+    // The public member that passed the index names the source (see the
+    // error sources test).
+    EXPECT_TRUE(testkit::raises([&] { Controls::element<QPushButton>(&form, QStringLiteral("ColorBtn"), 256); },
+                                0x800A0000u + 340, QString(), QStringLiteral("Control array element does not exist")))
         << "a missing element";
 }
 

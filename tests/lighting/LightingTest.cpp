@@ -129,10 +129,11 @@ TEST(SunPosition, BadInputsRaiseInsteadOfReturningGarbage)
     EXPECT_THROW(sunPosition(std::nan(""), 0, 0, Date{36526.5}, azimuth, elevation), AutomationError);
     EXPECT_EQ(azimuth, 1) << "outputs untouched on failure";
     // Dates no calendar day answers to: far beyond year 9999, before year
-    // 100, not a number.
+    // 100, not a number. The host's member names itself as the source.
+    Lighting lighting;
     for (double date : {1e300, -1e300, 2958466.0, -657435.0, std::nan(""), HUGE_VAL}) {
-        EXPECT_TRUE(testkit::raises([&] { sunPosition(40, -75, -5, Date{date}, azimuth, elevation); }, 0x800A0006u,
-                                    QStringLiteral("Lighting!calculateSunPosition")))
+        EXPECT_TRUE(testkit::raises([&] { lighting.calculateSunPosition(40, -75, -5, Date{date}, azimuth, elevation); },
+                                    0x800A0006u, QStringLiteral("Lighting!calculateSunPosition")))
             << date;
     }
     EXPECT_EQ(azimuth, 1);

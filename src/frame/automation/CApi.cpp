@@ -4,6 +4,7 @@
 
 #include "frame/ComponentFolder.h"
 #include "frame/automation/Enumerator.h"
+#include "frame/automation/ErrorSources.h"
 #include "frame/automation/Registry.h"
 
 #include <QDir>
@@ -222,7 +223,7 @@ int32_t vtl_invoke(vtl_object *obj, int32_t dispid, int32_t flags, vtl_variant *
     } catch (const std::bad_alloc &) {
         return VTL_E_OUTOFMEMORY;
     } catch (const std::exception &e) {
-        fillError(error, VTL_E_FAIL, obj->target->classInfo().name + QLatin1Char('!') + member->name,
+        fillError(error, VTL_E_FAIL, qualifiedName(obj->target->classInfo(), *member),
                   QString::fromLocal8Bit(e.what()));
         return VTL_E_EXCEPTION;
     } catch (...) {

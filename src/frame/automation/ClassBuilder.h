@@ -232,7 +232,7 @@ private:
         using Sig = detail::MemberSignature<F>;
         MemberInfo m{QString::fromLatin1(name), kind, dispid,
                      detail::params(static_cast<typename Sig::Args *>(nullptr), names),
-                     typeRef<std::remove_cvref_t<typename Sig::Result>>(), detail::invoker<C>(fn)};
+                     typeRef<std::remove_cvref_t<typename Sig::Result>>(), detail::invoker<C>(fn), false, fn};
         m_entries.push_back({rule, std::move(m)});
         return *this;
     }

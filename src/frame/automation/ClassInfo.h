@@ -10,8 +10,10 @@
 #include <QString>
 #include <QUuid>
 
+#include <any>
 #include <functional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace vantorel::automation {
@@ -44,6 +46,9 @@ struct MemberInfo {
     TypeRef result;
     Invoker invoke;
     bool hidden = false; // the enumerator: hidden and restricted
+    // The C++ member function that serves it, so that C++ code can find its
+    // entry (and so its name) from the function alone.
+    std::any function{};
 };
 
 // Raised while converting the argument at index (0-based, natural order).
@@ -66,6 +71,16 @@ public:
     const MemberInfo *find(int32_t dispid, int32_t flags) const;
     // The dispatch id of a member name, letter case ignored.
     const MemberInfo *findByName(const QString &memberName) const;
+    // The member served by the C++ member function fn; a function the table
+    // does not list is a fault in the class.
+    template <class F>
+    const MemberInfo &servedBy(F fn) const
+    {
+        for (const MemberInfo &m : members)
+            if (const F *served = std::any_cast<F>(&m.function); served && *served == fn)
+                return m;
+        throw std::logic_error("member table of " + name.toStdString() + ": a member function it does not list");
+    }
 };
 
 } // namespace vantorel::automation

@@ -92,13 +92,14 @@ T &find(const QWidget *form, const QString &name)
 
 // Element index of the control array name. An element that does not exist is
 // the caller's bad index: the run-time error "Control array element does not
-// exist", raised with source as its source.
+// exist" (the public member that passed the index names itself, see
+// frame/automation/ErrorSources.h).
 template <class T>
-T &element(const QWidget *form, const QString &name, int index, const QString &source)
+T &element(const QWidget *form, const QString &name, int index)
 {
     T *control = form->findChild<T *>(arrayName(name, index));
     if (!control)
-        throw AutomationError::runtime(RuntimeError::ControlArrayElementMissing, source);
+        throw AutomationError::runtime(RuntimeError::ControlArrayElementMissing);
     return *control;
 }
 
