@@ -1,6 +1,7 @@
 #include "assignment/MaterialsPropertiesDialog.h"
 
 #include "frame/dialogs/PagedFrames.h"
+#include "frame/dialogs/Visibility.h"
 #include "frame/strings/Strings.h"
 #include "materials/ApplicationGlobal.h"
 #include "assignment/MaterialMappingPage.h"
@@ -38,19 +39,21 @@ MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowNormal(const QSt
     return run(help_file_name, owner);
 }
 
+MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowFloor(const QString &help_file_name, QWidget *owner)
+{
+    const HiddenForRun noClear({&form().clearButton()});
+    return ShowNormal(strings().floor, help_file_name, false, owner);
+}
+
 MaterialsPropertiesDialogResults MaterialsPropertiesDialog::ShowLibrary(const QString &help_file_name, bool light,
                                                                         QWidget *owner)
 {
+    // Browsing assigns nothing, so there is nothing to clear.
+    const HiddenForRun noClear({&form().clearButton()});
     prepareLibrary(light);
-    MaterialsPropertiesDialogResults result;
-    {
-        const PagedFrames::HiddenStrip hidden = form().pages().hideStripForRun();
-        result = run(help_file_name, owner);
-    }
-    // A title-bar close unloaded the form; a new one starts with it shown.
-    if (isLoaded())
-        form().clearButton().setVisible(true);
-    return result;
+    // Without the strip the mapping page cannot be reached.
+    const HiddenForRun noStrip = form().pages().hideStripForRun();
+    return run(help_file_name, owner);
 }
 
 void MaterialsPropertiesDialog::prepareBG(bool light)
@@ -92,7 +95,6 @@ void MaterialsPropertiesDialog::prepareLibrary(bool light)
     backgroundMode = false;
     f.setEntity(QString());
     f.showSelection(QString());
-    f.clearButton().setVisible(false);
     finishPreparing({.caption = strings().materialLibrary,
                      .mappingTopic = QStringLiteral("materials.htm"),
                      .shape = rememberedShapeIndex(),

@@ -26,16 +26,20 @@ public:
     // The background's material, with the projection fixed to planar along
     // the entity normal.
     MaterialsPropertiesDialogResults ShowBG(const QString &help_file_name, bool light, QWidget *owner);
-    // The material of the entity described by ent_name. The render settings
-    // dialog runs it for the floor, hiding "Clear Assignment" around the run.
+    // The material of the entity described by ent_name.
     MaterialsPropertiesDialogResults ShowNormal(const QString &ent_name, const QString &help_file_name, bool light,
                                                 QWidget *owner);
+    // The floor's material, for the render settings dialog: ShowNormal for
+    // the entity "Floor" without "Clear Assignment", as the floor always has
+    // a material.
+    MaterialsPropertiesDialogResults ShowFloor(const QString &help_file_name, QWidget *owner);
     // Browsing and editing the library: no mapping page, no "Clear Assignment".
     MaterialsPropertiesDialogResults ShowLibrary(const QString &help_file_name, bool light, QWidget *owner);
 
     // The show procedures up to the run: the form arranged for its variant,
     // its preview drawn, the dialog active. (Library browsing hides the tab
-    // strip for the run itself.) For tools that show the form unrun.
+    // strip and "Clear Assignment" for the run itself.) For tools that show
+    // the form unrun.
     void prepareBG(bool light);
     void prepareNormal(const QString &ent_name, bool light);
     void prepareLibrary(bool light);

@@ -4,6 +4,7 @@
 #include "frame/ColorDlg.h"
 #include "frame/LastImageDirectory.h"
 #include "frame/dialogs/Controls.h"
+#include "frame/dialogs/Visibility.h"
 #include "frame/strings/Strings.h"
 #include "materials/TextureTypes.h"
 
@@ -26,9 +27,7 @@ T *control(QWidget *parent, const QString &name, std::optional<Sid> caption = st
 {
     T *c = Controls::make<T>(parent, name, caption);
     // The page keeps its shape whatever the type hides.
-    QSizePolicy policy = c->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    c->setSizePolicy(policy);
+    keepPlaceWhenHidden({c});
     return c;
 }
 

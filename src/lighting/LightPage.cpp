@@ -10,6 +10,7 @@
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/DialogForm.h"
 #include "frame/dialogs/FormLabelInFrame.h"
+#include "frame/dialogs/Visibility.h"
 #include "frame/strings/Strings.h"
 #include "lighting/LightSliderScale.h"
 #include "lighting/LightingDialog.h"
@@ -43,17 +44,6 @@ QRadioButton *option(KavoFrame *frame, QGridLayout *grid, int row, const char *n
     auto *button = Controls::make<QRadioButton>(frame, name, id);
     grid->addWidget(button, row, 0, Qt::AlignLeft);
     return button;
-}
-
-// Widgets that the dialog hides keep their place, so the dialog does not
-// change its shape from one light to the next.
-void keepPlaceWhenHidden(std::initializer_list<QWidget *> widgets)
-{
-    for (QWidget *widget : widgets) {
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        widget->setSizePolicy(policy);
-    }
 }
 
 void enable(std::initializer_list<QWidget *> widgets, bool enabled)
@@ -178,6 +168,7 @@ void LightPage::build()
     grid->addWidget(m_editSite, 0, 2);
     grid->addWidget(m_calculate, 1, 2);
 
+    // The dialog keeps its shape from one light to the next.
     keepPlaceWhenHidden({m_distanceFrame, m_azimuth, m_elevation, m_xyzFrame, m_diameterFrame, m_sunFrame,
                          m_coordFrame});
 }

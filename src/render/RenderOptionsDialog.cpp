@@ -1,6 +1,7 @@
 #include "render/RenderOptionsDialog.h"
 
 #include "frame/Utilities.h"
+#include "frame/dialogs/PagedFrames.h"
 #include "render/TimeZones.h"
 
 #include <QLineEdit>
@@ -24,15 +25,20 @@ void RenderOptionsDialog::prepareNormal()
 RenderingOptionsCommands RenderOptionsDialog::ShowLight(const QString &helpFile, QWidget *owner)
 {
     lightMode = true;
-    RenderOptionsForm &f = form();
-    f.showPageAlone(RenderOptionsForm::RenderingPage);
-    f.reduceToLightLayout();
-    return runModal(helpFile, owner, result);
+    form().reduceToLightLayout();
+    return runPageAlone(RenderOptionsForm::RenderingPage, helpFile, owner);
 }
 
 RenderingOptionsCommands RenderOptionsDialog::ShowSite(const QString &helpFile, QWidget *owner)
 {
-    form().showPageAlone(RenderOptionsForm::SitePage);
+    return runPageAlone(RenderOptionsForm::SitePage, helpFile, owner);
+}
+
+RenderingOptionsCommands RenderOptionsDialog::runPageAlone(int page, const QString &helpFile, QWidget *owner)
+{
+    PagedFrames &pages = form().pages();
+    const HiddenForRun noStrip = pages.hideStripForRun();
+    pages.selectPage(page);
     return runModal(helpFile, owner, result);
 }
 

@@ -45,6 +45,10 @@ public:
     // The full name chosen in the last accepted file dialog of "Render" or
     // "Save Last Image".
     QString saveFile;
+
+private:
+    // Runs the dialog on page, without the tab strip for the run.
+    RenderingOptionsCommands runPageAlone(int page, const QString &helpFile, QWidget *owner);
 };
 
 } // namespace vantorel

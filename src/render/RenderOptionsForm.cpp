@@ -12,7 +12,6 @@
 #include "frame/dialogs/PagedFrames.h"
 #include "frame/strings/Strings.h"
 #include "assignment/MaterialsPropertiesDialog.h"
-#include "assignment/MaterialsPropertiesForm.h"
 #include "pickers/About.h"
 #include "render/RenderOptionsDialog.h"
 #include "render/TimeZones.h"
@@ -317,12 +316,6 @@ void RenderOptionsForm::showPages(int page)
     m_pages->selectPage(page);
 }
 
-void RenderOptionsForm::showPageAlone(int page)
-{
-    m_pages->setStripVisible(false);
-    m_pages->selectPage(page);
-}
-
 void RenderOptionsForm::reduceToLightLayout()
 {
     m_qualityGroup->hide();
@@ -439,12 +432,7 @@ void RenderOptionsForm::editFloor()
     // assignment dialog, but it cannot be cleared: the floor always has one.
     // Its result is not needed here, the host reads the floor's material from
     // its own drawing.
-    MaterialsPropertiesDialog &materials = MaterialsPropertiesDialog::instance();
-    materials.form().clearButton().setVisible(false);
-    materials.ShowNormal(strings().floor, m_dialog.helpFile(), false, this);
-    // A title-bar close unloaded its form; a new one starts with it shown.
-    if (materials.isLoaded())
-        materials.form().clearButton().setVisible(true);
+    MaterialsPropertiesDialog::instance().ShowFloor(m_dialog.helpFile(), this);
 }
 
 } // namespace vantorel

@@ -41,8 +41,9 @@ public:
 
     // Shows the tab strip and selects page (1-based).
     void showPages(int page);
-    // Hides the tab strip and shows page alone.
-    void showPageAlone(int page);
+    // The tab strip and its pages; a show procedure that offers one page
+    // hides the strip for its run.
+    PagedFrames &pages() const { return *m_pages; }
     // The reduced layout of light mode: no quality and antialiasing groups,
     // the surface settings where the quality list was. Lasts until unloaded.
     void reduceToLightLayout();

@@ -2,6 +2,7 @@
 // five pages, the site page alone and the reduced (light) layout.
 #include "screenshots/Screenshots.h"
 
+#include "frame/dialogs/PagedFrames.h"
 #include "render/RenderOptionsDialog.h"
 
 #include <vantorel/RenderOptions.h>
@@ -42,9 +43,11 @@ SCREENSHOT(renderSettings)
             page == 1 ? QStringLiteral("RenderOptionsDialog.png") : QStringLiteral("RenderOptionsDialog-%1.png").arg(page);
         screenshots::saveShown(form, folder, fileName);
     }
-    form.showPageAlone(RenderOptionsForm::SitePage);
+    // ShowSite and ShowLight: one page, no tab strip.
+    const vantorel::HiddenForRun noStrip = form.pages().hideStripForRun();
+    form.pages().selectPage(RenderOptionsForm::SitePage);
     screenshots::saveShown(form, folder, QStringLiteral("RenderOptionsDialog-Site.png"));
-    form.showPageAlone(RenderOptionsForm::RenderingPage);
+    form.pages().selectPage(RenderOptionsForm::RenderingPage);
     form.reduceToLightLayout();
     screenshots::saveShown(form, folder, QStringLiteral("RenderOptionsDialog-Light.png"));
     options->DoUnload();

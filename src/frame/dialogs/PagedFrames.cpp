@@ -89,6 +89,8 @@ void PagedFrames::setStripVisible(bool visible)
 
 bool PagedFrames::isStripVisible() const { return !m_strip->isHidden(); }
 
+HiddenForRun PagedFrames::hideStripForRun() { return HiddenForRun({m_strip, m_body}); }
+
 void PagedFrames::copyCaptions()
 {
     for (int i = 0; i < pageCount(); ++i)
@@ -129,17 +131,6 @@ QRect PagedFrames::pagePixels() const
         return m_layout.page->toPixels();
     const int border = m_body->frameWidth();
     return m_body->geometry().adjusted(border, border, -border, -border);
-}
-
-PagedFrames::HiddenStrip::HiddenStrip(PagedFrames &pages) : m_pages(&pages), m_wasVisible(pages.isStripVisible())
-{
-    pages.setStripVisible(false);
-}
-
-PagedFrames::HiddenStrip::~HiddenStrip()
-{
-    if (m_pages)
-        m_pages->setStripVisible(m_wasVisible);
 }
 
 } // namespace vantorel

@@ -15,9 +15,9 @@
 #pragma once
 
 #include "frame/Twips.h"
+#include "frame/dialogs/Visibility.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -85,18 +85,7 @@ public:
     // Hides the strip until the returned guard ends (for one run of the
     // dialog); then gives it back the visibility it had, unless the form is
     // gone by then.
-    class HiddenStrip {
-    public:
-        explicit HiddenStrip(PagedFrames &pages);
-        ~HiddenStrip();
-        HiddenStrip(const HiddenStrip &) = delete;
-        HiddenStrip &operator=(const HiddenStrip &) = delete;
-
-    private:
-        QPointer<PagedFrames> m_pages;
-        bool m_wasVisible;
-    };
-    [[nodiscard]] HiddenStrip hideStripForRun() { return HiddenStrip(*this); }
+    [[nodiscard]] HiddenForRun hideStripForRun();
 
 private:
     void addFrame(QWidget *frame, const QString &helpTopic);
