@@ -9,9 +9,10 @@
 //                                           empty text, or a time-zone
 //                                           prefix that is not three long
 //   vantorel_strings_tool ids OUT.h         writes the enum Sid that names
-//                                           every ID (see StringTable.h); it
-//                                           fails on a name two rows share
-//                                           or one that is too long to read
+//                                           every ID with its row's name
+//                                           (see StringTable.h); it fails on
+//                                           a name two rows share or one
+//                                           that is no C++ name
 #include "frame/strings/StringTable.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace vantorel;
@@ -133,31 +135,23 @@ int checkTranslation(const QString &path)
     return errors == 0 ? 0 : 1;
 }
 
-// Longer names must be given in the row: a run-together sentence is no name.
-constexpr qsizetype LongestDerivedName = 32;
-
-// The English text run together: every run of letters and digits is a word,
-// each word starts with a capital ("Month / Day" is MonthDay).
-QString derivedName(const char *english)
+// A row's name becomes an enumerator: letters, digits and underscores, not
+// starting with a digit.
+bool isIdentifier(const QString &name)
 {
-    QString name;
-    bool wordStart = true;
-    for (const QChar c : QString::fromUtf8(english)) {
-        if (c.isLetterOrNumber() && c.unicode() < 128) {
-            name += wordStart ? c.toUpper() : c;
-            wordStart = false;
-        } else if (c != QLatin1Char('\'')) {
-            wordStart = true;
-        }
-    }
-    return name;
+    if (name.isEmpty() || name.at(0).isDigit())
+        return false;
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+    });
 }
 
 int writeIds(const QString &path)
 {
     QString text;
     QTextStream out(&text);
-    out << "// Written by vantorel_strings_tool from the string table (StringTable.cpp);\n"
+    out << "// Written by vantorel_strings_tool from the string table\n"
+           "// (src/frame/strings/StringTable.cpp), which names every ID in its rows;\n"
            "// change the table, not this file.\n"
            "#pragma once\n\n"
            "namespace vantorel {\n\n"
@@ -166,18 +160,21 @@ int writeIds(const QString &path)
     QHash<QString, int> taken;
     int errors = 0;
     for (const StringRow &row : stringRows()) {
-        const QString name = row.name ? QString::fromLatin1(row.name) : derivedName(row.english);
-        if (name.isEmpty() || name.at(0).isDigit() || (!row.name && name.size() > LongestDerivedName)) {
-            std::fprintf(stderr, "string ID %d: \"%s\" makes no readable name; give the row a name\n", row.id,
-                         row.english);
+        const QString name = QString::fromLatin1(row.name ? row.name : "");
+        if (!isIdentifier(name)) {
+            std::fprintf(stderr, "string ID %d: \"%s\" is no name for code; name the row\n", row.id,
+                         qPrintable(name));
             ++errors;
         } else if (taken.contains(name)) {
-            std::fprintf(stderr, "string IDs %d and %d are both called %s; give one of the rows a name\n",
+            std::fprintf(stderr, "string IDs %d and %d are both called %s; rename one of the rows\n",
                          taken.value(name), row.id, qPrintable(name));
             ++errors;
         }
         taken.insert(name, row.id);
-        out << "    " << name << " = " << row.id << ",\n";
+        // The English text beside each name, for whoever lands here from a
+        // use of the name.
+        out << "    " << name << " = " << row.id << ", // \""
+            << QString::fromUtf8(row.english).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\"\n";
     }
     out << "};\n\n} // namespace vantorel\n";
     out.flush();

@@ -83,17 +83,18 @@ struct StringTable {
     QString materialNameErrorTitle;
 };
 
-// One row of the ID table: an ID, its English default and, for the rows the
-// code reads by name, the member of StringTable that loadStringTable fills.
-// The build makes the enum Sid from the rows (frame/strings/Sid.h): each ID's
-// name is its English text run together (3001 "Select Layer" is
-// Sid::SelectLayer), or the row's own name where the text would make a name
-// that is long, misleading or taken by another row; the build says which.
+// One row of the ID table: an ID, the name code calls it by, its English
+// default and, for the rows the code reads through the string table, the
+// member of StringTable that loadStringTable fills. The build writes the
+// enum Sid (frame/strings/Sid.h) from the rows, repeating each row's name
+// (3001 "SelectLayer" is Sid::SelectLayer), and fails on a name that two
+// rows share or that is no C++ name. The name stays when the text is
+// reworded.
 struct StringRow {
     int id;
+    const char *name;
     const char *english;
-    QString StringTable::*variable;
-    const char *name = nullptr;
+    QString StringTable::*variable = nullptr;
 };
 
 // Every row, ordered by ID. IDs 20 and 21 (the dialog font's face and point
