@@ -59,14 +59,12 @@ private:
     QWidget &m_preview;
 };
 
-// From a change of the ambient slider to the new picture painted. With the
-// quiet delay the figure is that delay plus the drawing; without it, the
-// drawing alone.
-void sliderToPreview(benchmark::State &state, int quietMs)
+// From a change of the ambient slider to the new picture painted, the
+// engine idle before each change.
+void MaterialEditorSliderToPreview(benchmark::State &state)
 {
     QWidget &shown = startRun();
     auto &form = static_cast<MaterialEditorForm &>(shown);
-    form.setLivePreviewDelay(quietMs);
     form.show();
     auto &preview = *form.findChild<QLabel *>(QStringLiteral("PreviewImage"));
     auto &ambient = *form.findChild<QSlider *>(QStringLiteral("Ambient"));
@@ -80,17 +78,8 @@ void sliderToPreview(benchmark::State &state, int quietMs)
     }
     if (form.previewPicture().size() != QSize(185, 185))
         state.SkipWithError("the engine drew no 185 x 185 preview");
-    form.setLivePreviewDelay(MaterialEditorForm::LivePreviewDelayMs);
     form.hide();
 }
-
-void MaterialEditorSliderToPreview(benchmark::State &state) { sliderToPreview(state, 0); }
 BENCHMARK(MaterialEditorSliderToPreview)->Unit(benchmark::kMillisecond);
-
-void MaterialEditorSliderToPreviewAfterPause(benchmark::State &state)
-{
-    sliderToPreview(state, MaterialEditorForm::LivePreviewDelayMs);
-}
-BENCHMARK(MaterialEditorSliderToPreviewAfterPause)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,7 +4,22 @@
  * small picture of a material. The library is loaded at run time (never
  * linked) and exports exactly one symbol, previewMaterial, with C linkage.
  * No Qt types cross this boundary, so an engine can be written in any
- * language that can export a C function. */
+ * language that can export a C function.
+ *
+ * Threading: what an engine may rely on.
+ * - One call at a time per process: the component never calls
+ *   previewMaterial while another call of it is running, so the engine need
+ *   not be reentrant and may keep state (caches, scratch buffers) between
+ *   calls without locking.
+ * - Never on the host's user-interface thread: calls come from a thread of
+ *   the component, not always the same one, so the engine must not keep
+ *   per-thread state that a call relies on, nor expect an event loop. It
+ *   may take as long as it needs; the dialogs stay responsive meanwhile and
+ *   throw away a picture whose request the user has since replaced.
+ * - The picture's release function is called once, by the thread that
+ *   received the picture, before the next call starts.
+ * - The engine may use threads of its own within a call; none of them may
+ *   touch the arguments or the picture after the call has returned. */
 #ifndef VANTOREL_ENGINE_H
 #define VANTOREL_ENGINE_H
 

@@ -17,7 +17,7 @@
 #include "assignment/MaterialTree.h"
 #include "assignment/MaterialsPropertiesDialog.h"
 #include "preview/PreviewBox.h"
-#include "preview/PreviewEngine.h"
+#include "preview/PreviewWorker.h"
 
 #include <vantorel/clsMaterial.h>
 #include <vantorel/clsMaterialList.h>
@@ -115,6 +115,11 @@ void MaterialsPropertiesForm::buildSidePanel()
     m_selection = Controls::make<QLabel>(this, QStringLiteral("CurrSelection"), std::nullopt, SelectionPlace);
 
     m_preview = new PreviewBox(this, PreviewPlace);
+    m_worker = new PreviewWorker(this);
+    connect(m_worker, &PreviewWorker::pictureReady, this, [this](const QImage &picture) {
+        m_preview->showPicture(picture);
+        Q_EMIT previewShown();
+    });
 
     QPushButton *preview = button(this, "PreviewButton", Sid::Preview, PreviewButtonPlace);
     connect(preview, &QPushButton::clicked, this, [this] { refreshPreview(); });
@@ -248,34 +253,43 @@ void MaterialsPropertiesForm::refreshPreview()
         material->load(m_dialog.textureName);
     }
     if (!material) {
-        m_preview->clear();
+        clearPreview();
         return;
     }
 
     const MaterialMappingPage &mapping = *m_mapping;
-    PreviewRequest request;
-    request.targetWindow = static_cast<intptr_t>(winId());
-    request.targetSize = m_preview->contentsRect().size();
-    request.scene = m_shape->isEnabled() ? QString::fromLatin1(ShapeScenes[std::clamp(m_shape->currentIndex(), 0, 2)])
+    PreviewStaging staging;
+    staging.scene = m_shape->isEnabled() ? QString::fromLatin1(ShapeScenes[std::clamp(m_shape->currentIndex(), 0, 2)])
                                          : BackgroundScene;
-    request.projectionType = mapping.projectionType();
-    request.normalType = mapping.normalType();
+    staging.projectionType = mapping.projectionType();
+    staging.normalType = mapping.normalType();
     for (int i = 0; i < 3; ++i) {
-        request.normal[i] = mapping.normal(i);
-        request.mapCenter[i] = mapping.center(i);
-        request.mapScale[i] = mapping.texScale(i);
+        staging.normal[i] = mapping.normal(i);
+        staging.mapCenter[i] = mapping.center(i);
+        staging.mapScale[i] = mapping.texScale(i);
     }
-    request.rotation = mapping.rotation();
-    request.skew = mapping.skew();
-    request.fit = MaterialMappingPage::isChecked(mapping.fitBox());
-    request.maintainAspect = MaterialMappingPage::isChecked(mapping.maintainARBox());
-    request.tile = m_dialog.libraryMode || MaterialMappingPage::isChecked(mapping.tileBox());
-    request.autoCenter = MaterialMappingPage::isChecked(mapping.autoCenterBox());
-    request.setMaterial(*material);
-    request.lightIntensity = (m_brightness->maximum() - m_brightness->value()) * 0.01;
+    staging.rotation = mapping.rotation();
+    staging.skew = mapping.skew();
+    staging.fit = MaterialMappingPage::isChecked(mapping.fitBox());
+    staging.maintainAspect = MaterialMappingPage::isChecked(mapping.maintainARBox());
+    staging.tile = m_dialog.libraryMode || MaterialMappingPage::isChecked(mapping.tileBox());
+    staging.autoCenter = MaterialMappingPage::isChecked(mapping.autoCenterBox());
+    staging.lightIntensity = (m_brightness->maximum() - m_brightness->value()) * 0.01;
 
-    m_preview->showPicture(previewPicture(request));
+    // Drawn on the preview thread: a slow material or image never holds up
+    // the dialog, and moving on through the tree replaces a picture not yet
+    // drawn.
+    m_worker->submit(makePreviewRequest(*material, staging, static_cast<intptr_t>(m_preview->effectiveWinId()),
+                                        m_preview->contentsRect().size()));
 }
+
+void MaterialsPropertiesForm::clearPreview()
+{
+    m_worker->cancel();
+    m_preview->clear();
+}
+
+bool MaterialsPropertiesForm::previewPending() const { return m_worker->busy(); }
 
 void MaterialsPropertiesForm::chooseNode(const QTreeWidgetItem *node)
 {

@@ -24,6 +24,7 @@ class MaterialMappingPage;
 class MaterialsPropertiesDialog;
 class PagedFrames;
 class PreviewBox;
+class PreviewWorker;
 
 class MaterialsPropertiesForm : public DialogForm {
     Q_OBJECT
@@ -52,9 +53,18 @@ public:
     // Shows text as the chosen material.
     void showSelection(const QString &text);
 
-    // Draws the chosen material with the current mapping, shape and
-    // brightness; clears the preview when nothing is chosen.
+    // Asks for a picture of the chosen material with the current mapping,
+    // shape and brightness, which comes a moment later; clears the preview
+    // when nothing is chosen.
     void refreshPreview();
+    // Empties the preview and forgets the picture on its way.
+    void clearPreview();
+    // Whether a picture asked for has not arrived yet.
+    bool previewPending() const;
+
+Q_SIGNALS:
+    // The preview box received the picture of the newest request.
+    void previewShown();
 
 private:
     void buildSidePanel();
@@ -75,6 +85,7 @@ private:
     QLabel *m_entity = nullptr;
     QLabel *m_selection = nullptr;
     PreviewBox *m_preview = nullptr;
+    PreviewWorker *m_worker = nullptr;
     QComboBox *m_shape = nullptr;
     QSlider *m_brightness = nullptr;
     QPushButton *m_clear = nullptr;

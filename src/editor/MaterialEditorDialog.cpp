@@ -60,7 +60,7 @@ void MaterialEditorDialog::prepareRun(const QString &name, const QString &handle
     f.setNameEditable(name.isEmpty());
     f.setWindowTitle(strings().materialEditor);
     // The dialog opens with its preview drawn.
-    f.scheduleLivePreview();
+    f.requestPreview();
     result = 2;
 }
 

@@ -15,7 +15,7 @@
 #include "editor/ColorMapSlider.h"
 #include "editor/MaterialEditorDialog.h"
 #include "preview/PreviewBox.h"
-#include "preview/PreviewEngine.h"
+#include "preview/PreviewRequest.h"
 #include "preview/PreviewWorker.h"
 #include "editor/SurfaceFinishPage.h"
 #include "editor/SurfacePatternPage.h"
@@ -74,19 +74,19 @@ QPushButton *button(QWidget *parent, const char *name, Sid caption, const TwipsR
 } // namespace
 
 MaterialEditorForm::MaterialEditorForm(MaterialEditorDialog &dialog)
-    : DialogForm(FormName), m_dialog(dialog), m_worker(new PreviewWorker(PreviewEngine::componentEngineFile(), this))
+    : DialogForm(FormName), m_dialog(dialog), m_worker(new PreviewWorker(this))
 {
     Controls::setTag(this, Sid::MaterialEditor);
     setFixedSize(Twips::sizeToPixels(9600, 6015));
     build();
 
-    m_quiet.setSingleShot(true);
-    m_quiet.setInterval(LivePreviewDelayMs);
-    connect(&m_quiet, &QTimer::timeout, this, [this] { drawLivePreview(); });
     connect(m_worker, &PreviewWorker::pictureReady, this, [this](const QImage &picture) { showPicture(picture); });
+    // Every change asks at once: the worker draws the first one straight
+    // away and, while it draws, keeps only the newest of the changes that
+    // follow, so a drag is followed as fast as the engine can draw.
     const auto changed = [this] {
-        if (!m_filling)
-            scheduleLivePreview();
+        if (!m_filling && isVisible())
+            requestPreview();
     };
     connect(m_pattern, &SurfacePatternPage::changed, this, changed);
     connect(&m_colorMap->slider(), &ColorMapSlider::editedByUser, this, changed);
@@ -108,7 +108,7 @@ void MaterialEditorForm::build()
 
     m_preview = new PreviewBox(this, PreviewPlace);
     connect(button(this, "PreviewButton", Sid::Preview, PreviewButtonPlace), &QPushButton::clicked, this,
-            [this] { drawPreviewNow(); });
+            [this] { requestPreview(); });
 
     m_pages = new PagedFrames(*this, {.stripName = QStringLiteral("TextureTabs"),
                                       .framesName = QStringLiteral("TextureFrames"),
@@ -272,37 +272,20 @@ PreviewRequest MaterialEditorForm::previewRequest() const
 {
     clsMaterial edited;
     storeInto(edited);
-    PreviewRequest request;
-    request.targetWindow = static_cast<intptr_t>(m_preview->effectiveWinId());
-    request.targetSize = m_preview->size();
-    request.setMaterial(edited);
-    return request;
+    return makePreviewRequest(edited, PreviewStaging{}, static_cast<intptr_t>(m_preview->effectiveWinId()),
+                              m_preview->size());
 }
 
 void MaterialEditorForm::clearPreview()
 {
-    m_quiet.stop();
     m_worker->cancel();
     m_picture = QImage();
     m_preview->clear();
 }
 
-void MaterialEditorForm::scheduleLivePreview() { m_quiet.start(); }
+void MaterialEditorForm::requestPreview() { m_worker->submit(previewRequest()); }
 
-void MaterialEditorForm::drawPreviewNow()
-{
-    // What the button draws is the newest picture: a live one still on its
-    // way would be older.
-    m_quiet.stop();
-    m_worker->cancel();
-    showPicture(vantorel::previewPicture(previewRequest()));
-}
-
-void MaterialEditorForm::drawLivePreview()
-{
-    if (isVisible())
-        m_worker->submit(forEngine(previewRequest()));
-}
+bool MaterialEditorForm::previewPending() const { return m_worker->busy(); }
 
 void MaterialEditorForm::showPicture(const QImage &picture)
 {

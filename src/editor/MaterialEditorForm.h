@@ -2,16 +2,15 @@
 // Rename, the preview with its button, the three pages behind the tab strip
 // (surface pattern, color map, surface finish) and Save, Cancel and Help.
 //
-// The preview also redraws by itself shortly after any change on the pages:
-// the request is built here, exactly as for the Preview button, and drawn
-// on a worker thread, so typing and dragging never wait for the engine.
+// The preview also redraws by itself on any change on the pages: the request
+// is built here, exactly as for the Preview button, and drawn on the preview
+// thread, so typing and dragging never wait for the engine.
 #pragma once
 
 #include "frame/dialogs/DialogForm.h"
 
 #include <QImage>
 #include <QLatin1StringView>
-#include <QTimer>
 
 #include <cstdint>
 
@@ -34,10 +33,6 @@ class MaterialEditorForm : public DialogForm {
     Q_OBJECT
 public:
     static constexpr QLatin1StringView FormName{"MaterialEditorDialog"};
-    // How long the pages must stay unchanged before the preview redraws.
-    static constexpr int LivePreviewDelayMs = 150;
-    // Another quiet delay (benchmarks measure the drawing alone with 0).
-    void setLivePreviewDelay(int ms) { m_quiet.setInterval(ms); }
 
     explicit MaterialEditorForm(MaterialEditorDialog &dialog);
     ~MaterialEditorForm() override;
@@ -75,10 +70,11 @@ public:
     void clearPreview();
     // The picture the preview box shows; null when empty.
     QImage previewPicture() const { return m_picture; }
-    // Redraws the preview after the quiet delay; a newer change restarts it.
-    void scheduleLivePreview();
-    // Whether a change still waits for its quiet delay to pass.
-    bool livePreviewPending() const { return m_quiet.isActive(); }
+    // Asks for a picture of the controls as they are now; it comes a moment
+    // later and replaces a picture asked for before and not yet drawn.
+    void requestPreview();
+    // Whether a picture asked for has not arrived yet.
+    bool previewPending() const;
     // The request the Preview button and the live preview draw.
     PreviewRequest previewRequest() const;
 
@@ -96,8 +92,6 @@ private:
     void save();
     void cancel();
     void browseForName();
-    void drawPreviewNow();
-    void drawLivePreview();
     void showPicture(const QImage &picture);
 
     MaterialEditorDialog &m_dialog;
@@ -110,7 +104,6 @@ private:
     ColorMapPage *m_colorMap = nullptr;
     SurfaceFinishPage *m_finish = nullptr;
     QImage m_picture;
-    QTimer m_quiet;
     PreviewWorker *m_worker = nullptr;
     bool m_filling = false;
 };

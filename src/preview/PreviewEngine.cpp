@@ -6,6 +6,9 @@
 #include <QDir>
 
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace vantorel {
 
@@ -60,8 +63,22 @@ QString imagePathForEngine(const QString &imageFile)
 
 } // namespace
 
+namespace {
+
+// Every engine call of the process goes through this lock: the engine's
+// contract promises it one call at a time, whichever thread or engine
+// object calls.
+std::mutex &engineCalls()
+{
+    static std::mutex calls;
+    return calls;
+}
+
+} // namespace
+
 QImage PreviewEngine::draw(const PreviewRequest &r)
 {
+    const std::lock_guard oneAtATime(engineCalls());
     if (!load())
         return QImage();
     // The engine gets its own UTF-8 copies of the texts; whatever it does
@@ -100,10 +117,20 @@ PreviewRequest forEngine(PreviewRequest request)
     return request;
 }
 
+QImage drawWithEngine(const QString &engineFile, const PreviewRequest &request)
+{
+    // Each thread keeps the engines it has loaded; the component folder (and
+    // so the engine's file) may change between runs of a test program.
+    static thread_local std::map<QString, std::unique_ptr<PreviewEngine>> engines;
+    std::unique_ptr<PreviewEngine> &engine = engines[engineFile];
+    if (!engine)
+        engine = std::make_unique<PreviewEngine>(engineFile);
+    return engine->draw(request);
+}
+
 QImage previewPicture(const PreviewRequest &request)
 {
-    static thread_local PreviewEngine engine(PreviewEngine::componentEngineFile());
-    return engine.draw(forEngine(request));
+    return drawWithEngine(PreviewEngine::componentEngineFile(), forEngine(request));
 }
 
 } // namespace vantorel

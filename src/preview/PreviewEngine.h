@@ -22,7 +22,8 @@ public:
 
     // The engine's picture for request (as forEngine made it); a null image
     // when the library cannot be loaded, lacks its entry point, fails or
-    // draws nothing. Any thread may draw, one at a time per engine object.
+    // draws nothing. Any thread may draw; the calls of the whole process
+    // are made one at a time, whatever engine object they go through.
     QImage draw(const PreviewRequest &request);
 
 private:
@@ -37,8 +38,13 @@ private:
 // runs on the thread that built the request.
 PreviewRequest forEngine(PreviewRequest request);
 
-// The preview routine of the dialogs: draws through this thread's engine,
-// loaded once from the component folder. Never reports an error.
+// Draws request (as forEngine made it) with the engine library at
+// engineFile, loaded once per thread and file.
+QImage drawWithEngine(const QString &engineFile, const PreviewRequest &request);
+
+// The preview routine: draws through this thread's engine, loaded once from
+// the component folder, and waits for the picture. Never reports an error.
+// The dialogs never call it on their thread: they ask a PreviewWorker.
 QImage previewPicture(const PreviewRequest &request);
 
 } // namespace vantorel

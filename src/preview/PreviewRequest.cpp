@@ -30,4 +30,15 @@ void PreviewRequest::setMaterial(const clsMaterial &m)
     }
 }
 
+PreviewRequest makePreviewRequest(const clsMaterial &material, const PreviewStaging &staging, intptr_t window,
+                                  QSize size)
+{
+    PreviewRequest request;
+    static_cast<PreviewStaging &>(request) = staging;
+    request.targetWindow = window;
+    request.targetSize = size;
+    request.setMaterial(material);
+    return request;
+}
+
 } // namespace vantorel

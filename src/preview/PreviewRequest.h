@@ -1,7 +1,5 @@
 // What the preview engine is asked to draw: a material, how its texture is
-// mapped, and a small scene. The defaults are the material editor's request
-// (the material alone, planar mapping along the entity normal, no scaling
-// options, light intensity 1.5), so that caller only adds the material.
+// mapped, and a small scene.
 #pragma once
 
 #include <vantorel/Enums.h>
@@ -16,10 +14,11 @@ namespace vantorel {
 
 class clsMaterial;
 
-struct PreviewRequest {
-    // The preview box: its window id (informational) and its size in pixels.
-    intptr_t targetWindow = 0;
-    QSize targetSize;
+// How a material is shown: the scene, how its texture is mapped and the
+// light. The defaults are the material editor's (the material alone, planar
+// mapping along the entity normal, no scaling options, light 1.5); the
+// assignment dialog stages its own.
+struct PreviewStaging {
     // "material only", "sphere", "cube", "plane" or "background".
     QString scene = QStringLiteral("material only");
 
@@ -35,6 +34,14 @@ struct PreviewRequest {
     bool maintainAspect = false;
     bool tile = false;
     bool autoCenter = false;
+
+    double lightIntensity = 1.5;
+};
+
+struct PreviewRequest : PreviewStaging {
+    // The preview box: its window id (informational) and its size in pixels.
+    intptr_t targetWindow = 0;
+    QSize targetSize;
 
     // The material's own values, the shares as fractions.
     QString materialFile;
@@ -56,10 +63,13 @@ struct PreviewRequest {
     std::array<double, 5> cmapValues{};
     std::array<int32_t, 5> cmapColors{};
 
-    double lightIntensity = 1.5;
-
     // Copies the material's values (texturepreset through the color map).
     void setMaterial(const clsMaterial &material);
 };
+
+// The one way the dialogs ask for a preview: material shown as staging
+// says, for the box in window whose picture is size pixels.
+PreviewRequest makePreviewRequest(const clsMaterial &material, const PreviewStaging &staging, intptr_t window,
+                                  QSize size);
 
 } // namespace vantorel

@@ -1,8 +1,13 @@
-// Draws previews on a thread of its own, so that the dialog asking for them
-// never waits for the engine. Only the newest request counts: a request that
-// arrives while a picture is being drawn replaces any request still waiting,
+// Draws previews on the process's one preview thread, so that the dialog
+// asking for them never waits for the engine, and the engine is called by
+// one thread at a time. Every preview of every dialog goes through a
+// PreviewWorker; the workers of a process share that thread.
+//
+// Only the newest request of a worker counts: a request that arrives while a
+// picture is being drawn replaces any request of that worker still waiting,
 // and a picture drawn for a request that has since been replaced is thrown
-// away instead of being shown.
+// away instead of being shown. Workers of the Background priority (the
+// library's thumbnails) are served only while no Preview worker waits.
 #pragma once
 
 #include "preview/PreviewRequest.h"
@@ -10,28 +15,37 @@
 #include <QImage>
 #include <QObject>
 
-#include <condition_variable>
+#include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 namespace vantorel {
-
-class PreviewEngine;
 
 class PreviewWorker : public QObject {
     Q_OBJECT
 public:
-    // Draws with the engine library at engineFile.
-    explicit PreviewWorker(const QString &engineFile, QObject *parent = nullptr);
-    // Drops the waiting request and waits for a picture being drawn.
+    enum class Priority { Preview, Background };
+
+    explicit PreviewWorker(QObject *parent = nullptr, Priority priority = Priority::Preview);
+    // Drops the waiting request and any picture not yet delivered; a
+    // picture being drawn is not waited for.
     ~PreviewWorker() override;
 
-    // Asks for a picture of request (built by forEngine on this thread).
+    // Asks for a picture of request, drawn by the engine beside the
+    // component (the request is made ready for the engine here, on the
+    // calling thread).
     void submit(const PreviewRequest &request);
+    // Asks for the picture task makes on the preview thread (it may draw
+    // with drawWithEngine); the same rules as for a request.
+    void submitTask(std::function<QImage()> task);
     // Forgets the waiting request and every picture not yet delivered.
     void cancel();
+    // Whether a request waits, is being drawn, or its picture is on its way.
+    bool busy() const;
+
+    // What the preview thread keeps of a worker, and how it hands a picture
+    // back (on the worker's thread); not for callers.
+    struct Channel;
+    void pictureArrived(quint64 number, const QImage &picture);
 
 Q_SIGNALS:
     // The picture of the newest request; a null image when the engine drew
@@ -39,16 +53,7 @@ Q_SIGNALS:
     void pictureReady(const QImage &picture);
 
 private:
-    void run();
-    void deliver(quint64 number, const QImage &picture);
-
-    std::unique_ptr<PreviewEngine> m_engine;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::optional<PreviewRequest> m_waiting;
-    quint64 m_newest = 0; // number of the last request submitted
-    bool m_stop = false;
-    std::thread m_thread;
+    std::shared_ptr<Channel> m_channel;
 };
 
 } // namespace vantorel

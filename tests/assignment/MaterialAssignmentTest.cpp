@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -159,7 +160,19 @@ protected:
         return m;
     }
 
-    static const RecordedPreviewRequest &lastRequest() { return testengine::last(); }
+    // The request of the picture the dialog shows, once it has come (the
+    // preview is drawn on the preview thread).
+    static const RecordedPreviewRequest &previewed()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !MaterialsPropertiesDialog::instance().form().previewPending(); }, 5000));
+        return testengine::last();
+    }
+    // The picture the preview box shows, once the one asked for has come.
+    static QPixmap previewShown(QWidget &w)
+    {
+        previewed();
+        return testkit::find<QLabel>(w, QStringLiteral("PreviewImage"))->pixmap();
+    }
 
     // Runs Show for entity "Wall" with step as the dialog's step.
     MaterialsPropertiesDialogResults show(const testkit::ModalDriver::Action &step)
@@ -255,12 +268,12 @@ TEST_F(Assignment, ChoosingANodeSetsTheChoiceAndPreviewsIt)
                   // The library file: no handle; previewed from its file.
                   chooseNode(w, QStringLiteral("Wood/Oak.tex"));
                   EXPECT_EQ(textOf(w, "CurrSelection"), QStringLiteral("Wood\\Oak.tex"));
-                  EXPECT_FALSE(testkit::find<QLabel>(w, QStringLiteral("PreviewImage"))->pixmap().isNull());
+                  EXPECT_FALSE(previewShown(w).isNull());
                   // The drawing's material: its handle, and its own values.
                   testkit::click(w, QStringLiteral("ShowDrawingButton"));
                   chooseNode(w, QStringLiteral("Wood/Oak.tex"));
-                  EXPECT_EQ(lastRequest().textureType, "Granite");
-                  EXPECT_EQ(lastRequest().scene, "sphere");
+                  EXPECT_EQ(previewed().textureType, "Granite");
+                  EXPECT_EQ(previewed().scene, "sphere");
                   testkit::click(w, QStringLiteral("OKButton"));
               }),
               MatOkay);
@@ -272,7 +285,7 @@ TEST_F(Assignment, ChoosingANodeSetsTheChoiceAndPreviewsIt)
     EXPECT_EQ(show([](QWidget &w) {
                   chooseNode(w, QStringLiteral("Wood"));
                   EXPECT_TRUE(textOf(w, "CurrSelection").isEmpty());
-                  EXPECT_TRUE(testkit::find<QLabel>(w, QStringLiteral("PreviewImage"))->pixmap().isNull());
+                  EXPECT_TRUE(previewShown(w).isNull());
                   // Moving with the keyboard chooses as a click does.
                   QTest::keyClick(&treeOf(w), Qt::Key_Right);
                   QTest::keyClick(&treeOf(w), Qt::Key_Down);
@@ -283,6 +296,32 @@ TEST_F(Assignment, ChoosingANodeSetsTheChoiceAndPreviewsIt)
               }),
               MatClear);
     EXPECT_TRUE(props->textureHandle().isEmpty());
+}
+
+TEST_F(Assignment, ASlowPictureNeverHoldsUpTheDialog)
+{
+    writeFile(QStringLiteral("Ash.tex"), materialFile("Marble"));
+    writeFile(QStringLiteral("Elm.tex"), materialFile("Granite"));
+    writeFile(QStringLiteral("Oak.tex"), materialFile("Wood"));
+    show([](QWidget &w) {
+        auto &form = static_cast<MaterialsPropertiesForm &>(w);
+        QSignalSpy shown(&form, &MaterialsPropertiesForm::previewShown);
+        const int calls = testengine::count("testEngineCalls");
+        testengine::HeldEngine held;
+        chooseNode(w, QStringLiteral("Oak.tex"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return testengine::count("testEngineWaiting") == 1; }, 5000))
+            << "the click waited for the picture instead of handing it to the preview thread";
+        // The dialog follows the keys while the engine draws.
+        QTest::keyClick(&treeOf(w), Qt::Key_Up);
+        QTest::keyClick(&treeOf(w), Qt::Key_Up);
+        EXPECT_EQ(textOf(w, "CurrSelection"), QStringLiteral("Ash.tex"));
+        EXPECT_TRUE(shown.isEmpty());
+        held.release();
+        EXPECT_EQ(previewed().textureType, "Marble") << "the newest choice";
+        EXPECT_EQ(testengine::count("testEngineCalls"), calls + 2) << "the choice passed over is never drawn";
+        EXPECT_EQ(shown.count(), 1) << "the picture held up is not shown";
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
 }
 
 TEST_F(Assignment, OKWithALibraryMaterialLoadsItIntoTheDrawing)
@@ -442,10 +481,10 @@ TEST_F(Assignment, BackgroundPreviewsAsBackgroundOnAPlane)
         auto *shapes = testkit::find<QComboBox>(w, QStringLiteral("previewShape"));
         EXPECT_EQ(shapes->currentText(), QStringLiteral("Plane"));
         EXPECT_FALSE(shapes->isEnabled());
-        EXPECT_EQ(lastRequest().scene, "background");
-        EXPECT_EQ(lastRequest().projectionType, MatPlanar);
-        EXPECT_EQ(lastRequest().normalType, MatEntNorm);
-        EXPECT_EQ(lastRequest().lightIntensity, 1.5);
+        EXPECT_EQ(previewed().scene, "background");
+        EXPECT_EQ(previewed().projectionType, MatPlanar);
+        EXPECT_EQ(previewed().normalType, MatEntNorm);
+        EXPECT_EQ(previewed().lightIntensity, 1.5);
         EXPECT_FALSE(testkit::find<QRadioButton>(w, QStringLiteral("SphericalButton"))->isEnabled());
         EXPECT_FALSE(testkit::find<QRadioButton>(w, QStringLiteral("SpecifyButton"))->isEnabled());
         EXPECT_TRUE(isOffered(w, "FitButton"));
@@ -469,7 +508,7 @@ TEST_F(Assignment, LibraryBrowsingHidesTheStripAndClearForItsRunOnly)
         EXPECT_FALSE(isShown(w, "ClearButton"));
         EXPECT_TRUE(isShown(w, "PresetTree"));
         chooseNode(w, QStringLiteral("Tiles.tex"));
-        EXPECT_EQ(lastRequest().tile, -1) << "library browsing previews tiled";
+        EXPECT_EQ(previewed().tile, -1) << "library browsing previews tiled";
         testkit::click(w, QStringLiteral("CancelButton"));
     });
     EXPECT_EQ(props->ShowLibrary(QString()), MatCancel);
@@ -517,9 +556,9 @@ TEST_F(Assignment, BrightnessAndShapeAreRememberedAcrossLoads)
     props->settextureName(QStringLiteral("Oak.tex"));
     show([](QWidget &w) {
         testkit::find<QSlider>(w, QStringLiteral("LightIntensity"))->setValue(200);
-        EXPECT_DOUBLE_EQ(lastRequest().lightIntensity, 4.0);
+        EXPECT_DOUBLE_EQ(previewed().lightIntensity, 4.0);
         testkit::choose(w, QStringLiteral("previewShape"), QStringLiteral("Cube"));
-        EXPECT_EQ(lastRequest().scene, "cube");
+        EXPECT_EQ(previewed().scene, "cube");
         testkit::click(w, QStringLiteral("CancelButton"));
     });
     props->DoUnload();
@@ -585,7 +624,7 @@ TEST_F(Assignment, NewCancelledLeavesNothingChosen)
         chooseNode(w, QStringLiteral("Oak.tex"));
         testkit::click(w, QStringLiteral("NewButton"));
         EXPECT_EQ(textOf(w, "CurrSelection"), QString());
-        EXPECT_TRUE(testkit::find<QLabel>(w, QStringLiteral("PreviewImage"))->pixmap().isNull());
+        EXPECT_TRUE(previewShown(w).isNull());
         testkit::click(w, QStringLiteral("OKButton"));
     });
     driver.on(QStringLiteral("MaterialEditorDialog"),

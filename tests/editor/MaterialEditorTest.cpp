@@ -531,8 +531,9 @@ TEST_F(Editor, AChangeRedrawsThePreviewAsThePreviewButtonWould)
     testkit::ModalDriver driver;
     driver.on("MaterialEditorDialog", [](QWidget &w) {
         MaterialEditorForm &f = static_cast<MaterialEditorForm &>(w);
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.previewPending(); }, 5000));
+        EXPECT_FALSE(f.previewPicture().isNull()) << "the dialog opens with its preview";
         QSignalSpy shown(&f, &MaterialEditorForm::previewShown);
-        ASSERT_TRUE(shown.wait(5000)) << "the dialog opens with its preview";
         slider(w, "Ambient").setValue(40);
         testkit::choose(w, "TextureType", "Wood");
         ASSERT_TRUE(shown.wait(5000)) << "a change redraws it without the button";
@@ -542,6 +543,7 @@ TEST_F(Editor, AChangeRedrawsThePreviewAsThePreviewButtonWould)
         EXPECT_EQ(live.textureType, "Wood");
         EXPECT_EQ(live.targetSize, 185 + 65536 * 185);
         testkit::click(w, "PreviewButton");
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.previewPending(); }, 5000));
         EXPECT_TRUE(sameRequest(testengine::last(), live)) << "the button draws the same picture";
 
         // Dragging a bar of the color map redraws it too.
@@ -561,9 +563,9 @@ TEST_F(Editor, AChangeRedrawsThePreviewAsThePreviewButtonWould)
 
 TEST_F(Editor, ABusyEngineDoesNotHoldUpTheDialog)
 {
-    testengine::hold(true);
+    testengine::HeldEngine held;
     testkit::ModalDriver driver;
-    driver.on("MaterialEditorDialog", [](QWidget &w) {
+    driver.on("MaterialEditorDialog", [&held](QWidget &w) {
         MaterialEditorForm &f = static_cast<MaterialEditorForm &>(w);
         ASSERT_TRUE(QTest::qWaitFor([] { return testengine::count("testEngineWaiting") == 1; }, 5000))
             << "the opening preview is being drawn";
@@ -573,14 +575,16 @@ TEST_F(Editor, ABusyEngineDoesNotHoldUpTheDialog)
         // The engine is busy, and the dialog still answers at once.
         testkit::type(w, "MaterialName", "Busy");
         EXPECT_EQ(testkit::find<QLineEdit>(w, "MaterialName")->text(), "Busy");
-        for (int ambient : {50, 60, 70}) {
+        for (int ambient : {50, 60, 70})
             slider(w, "Ambient").setValue(ambient);
-            ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.livePreviewPending(); }, 5000));
-        }
         EXPECT_EQ(testkit::find<QLabel>(w, "AmbientReadout")->text(), " .7");
+        // The button does not call the engine beside the live preview: it
+        // asks the same thread, and returns at once.
+        testkit::click(w, "PreviewButton");
         EXPECT_TRUE(shown.isEmpty());
+        EXPECT_EQ(testengine::count("testEngineWaiting"), 1);
 
-        testengine::hold(false);
+        held.release();
         ASSERT_TRUE(shown.wait(5000));
         EXPECT_DOUBLE_EQ(testengine::last().ambient, 0.7) << "the newest values";
         EXPECT_EQ(testengine::count("testEngineCalls"), calls + 2)
@@ -638,6 +642,7 @@ TEST_F(Editor, PreviewDrawsTheUnsavedValuesEachTime)
         for (const int transparency : {20, 80}) {
             slider(w, "Transparency").setValue(transparency);
             testkit::click(w, "PreviewButton");
+            ASSERT_TRUE(QTest::qWaitFor([&w] { return !static_cast<MaterialEditorForm &>(w).previewPending(); }, 5000));
             EXPECT_DOUBLE_EQ(testengine::last().transparency, transparency * 0.01);
             EXPECT_EQ(testengine::last().materialFile, "Glass.tex");
             EXPECT_FALSE(static_cast<MaterialEditorForm &>(w).previewPicture().isNull());

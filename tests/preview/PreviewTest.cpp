@@ -4,10 +4,13 @@
 
 #include "materials/LibraryEntryPath.h"
 #include "preview/PreviewEngine.h"
+#include "preview/PreviewWorker.h"
 #include "testkit/TestEnvironment.h"
 
 #include <QFile>
 #include <QLibrary>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,56 @@ TEST_F(Preview, EngineIsLoadedOncePerThread)
     EXPECT_FALSE(fromOtherThread.isNull());
     EXPECT_FALSE(previewPicture(PreviewRequest{}).isNull());
     EXPECT_EQ(count("testEngineCalls"), calls + 2);
+}
+
+TEST_F(Preview, TheProcessCallsTheEngineOneAtATime)
+{
+    const auto engineWaiting = [](int calls) { return testengine::count("testEngineWaiting") == calls; };
+    testengine::HeldEngine held;
+    std::thread first([] { previewPicture(PreviewRequest{}); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engineWaiting(1); }, 5000));
+    std::thread second([] { previewPicture(PreviewRequest{}); });
+    PreviewWorker worker;
+    worker.submit(PreviewRequest{});
+    EXPECT_FALSE(QTest::qWaitFor([&] { return engineWaiting(2); }, 300))
+        << "another call went into the engine while one was drawing";
+    held.release();
+    first.join();
+    second.join();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !worker.busy(); }, 5000));
+    EXPECT_EQ(count("testEngineMostAtOnce"), 1);
+}
+
+TEST_F(Preview, WorkersShareOneThreadThatServesPreviewsBeforeBackgroundWork)
+{
+    PreviewWorker busy, background(nullptr, PreviewWorker::Priority::Background), preview;
+    QStringList order;
+    for (auto [worker, name] : {std::pair{&busy, "busy"}, {&background, "background"}, {&preview, "preview"}})
+        QObject::connect(worker, &PreviewWorker::pictureReady, worker, [&order, name = name] { order << name; });
+    testengine::HeldEngine held;
+    busy.submit(PreviewRequest{});
+    ASSERT_TRUE(QTest::qWaitFor([] { return testengine::count("testEngineWaiting") == 1; }, 5000));
+    background.submit(PreviewRequest{});
+    preview.submit(PreviewRequest{});
+    EXPECT_EQ(testengine::count("testEngineWaiting"), 1) << "one thread draws for every worker";
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }, 5000));
+    EXPECT_EQ(order, (QStringList{"busy", "preview", "background"}));
+}
+
+TEST_F(Preview, AWorkerGoneBeforeItsPictureIsNotWaitedFor)
+{
+    testengine::HeldEngine held;
+    auto worker = std::make_unique<PreviewWorker>();
+    worker->submit(PreviewRequest{});
+    ASSERT_TRUE(QTest::qWaitFor([] { return testengine::count("testEngineWaiting") == 1; }, 5000));
+    worker.reset();
+    held.release();
+    PreviewWorker next;
+    QSignalSpy pictures(&next, &PreviewWorker::pictureReady);
+    next.submit(PreviewRequest{});
+    EXPECT_TRUE(pictures.wait(5000));
+    EXPECT_EQ(pictures.count(), 1);
 }
 
 TEST(PreviewWithoutEngine, GivesNoPictureAndNoError)

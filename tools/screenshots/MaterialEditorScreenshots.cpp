@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 
 namespace {
 
@@ -22,6 +23,10 @@ void shoot(const QString &name, int page, const QDir &folder, const QString &fil
     form.pages().selectPage(page);
     form.show();
     form.findChild<QAbstractButton *>(QStringLiteral("PreviewButton"))->click();
+    // The picture is drawn on the preview thread.
+    QDeadlineTimer deadline(10000);
+    while (form.previewPending() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QApplication::processEvents();
     screenshots::save(form, folder, fileName);
     form.hide();

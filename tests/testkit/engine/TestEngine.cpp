@@ -34,6 +34,21 @@ void passGate()
 
 std::mutex recording;
 
+// How many calls are inside the engine now, and the most there ever were at
+// once: the component promises its engine one call at a time.
+std::atomic<int> inside = 0;
+std::atomic<int> mostAtOnce = 0;
+
+struct Inside {
+    Inside()
+    {
+        const int now = ++inside;
+        for (int most = mostAtOnce; now > most && !mostAtOnce.compare_exchange_weak(most, now);) {
+        }
+    }
+    ~Inside() { --inside; }
+};
+
 std::string text(const char *s) { return s ? s : "(null)"; }
 
 void copy3(double *to, const double *from)
@@ -62,6 +77,7 @@ extern "C" __attribute__((visibility("default"))) vtl_picture *previewMaterial(
 {
     // Fails to compile when the signature drifts from the published one.
     [[maybe_unused]] vtl_preview_material_fn checked = &previewMaterial;
+    const Inside counted;
     passGate();
     std::lock_guard lock(recording);
     ++calls;
@@ -130,3 +146,4 @@ extern "C" __attribute__((visibility("default"))) int testEngineWaiting()
     std::lock_guard lock(gate);
     return waiting;
 }
+extern "C" __attribute__((visibility("default"))) int testEngineMostAtOnce() { return mostAtOnce; }

@@ -30,7 +30,8 @@ struct RecordedPreviewRequest {
 using TestEngineLastRequestFn = const RecordedPreviewRequest *(*)();
 using TestEngineCountFn = int (*)();
 // testEngineHold(1) makes every call wait until testEngineHold(0);
-// testEngineWaiting tells how many calls wait.
+// testEngineWaiting tells how many calls wait, testEngineMostAtOnce the
+// most calls that were ever inside the engine at the same time.
 using TestEngineHoldFn = void (*)(int);
 
 // The test engine's picture: 3 x 2 pixels, pixel i is TestPixel + i. The

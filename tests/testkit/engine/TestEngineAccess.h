@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace testengine {
 
 // Puts the test engine where the component looks for its engine.
@@ -36,9 +41,46 @@ Fn entry(const char *name)
 
 // The last request the engine was given.
 inline const RecordedPreviewRequest &last() { return *entry<TestEngineLastRequestFn>("testEngineLastRequest")(); }
-// testEngineCalls, testEngineReleases or testEngineWaiting.
+// testEngineCalls, testEngineReleases, testEngineWaiting or
+// testEngineMostAtOnce.
 inline int count(const char *name) { return entry<TestEngineCountFn>(name)(); }
 // Makes every engine call wait (true) until released (false).
 inline void hold(bool on) { entry<TestEngineHoldFn>("testEngineHold")(on ? 1 : 0); }
+
+// Holds the engine for the life of the object, as a slow engine or image
+// would. Should the component wrongly wait for the engine on the test's own
+// thread, the hold ends by itself after a few seconds, so that the test
+// fails instead of hanging.
+class HeldEngine {
+public:
+    HeldEngine()
+    {
+        hold(true);
+        m_valve = std::thread([this] {
+            std::unique_lock lock(m_mutex);
+            if (!m_ended.wait_for(lock, std::chrono::seconds(5), [this] { return m_over; }))
+                hold(false);
+        });
+    }
+    ~HeldEngine() { release(); }
+    void release()
+    {
+        if (!m_valve.joinable())
+            return;
+        {
+            std::lock_guard lock(m_mutex);
+            m_over = true;
+        }
+        m_ended.notify_all();
+        m_valve.join();
+        hold(false);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_over = false;
+    std::thread m_valve;
+};
 
 } // namespace testengine
