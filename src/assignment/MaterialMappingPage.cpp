@@ -1,6 +1,6 @@
 #include "assignment/MaterialMappingPage.h"
 
-#include "frame/Utilities.h"
+#include "frame/NumberText.h"
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/DialogForm.h"
 #include "frame/dialogs/FormLabelInFrame.h"

@@ -1,7 +1,7 @@
 #include <vantorel/MaterialsProperties.h>
 
 #include "frame/ComponentFolder.h"
-#include "frame/Utilities.h"
+#include "frame/NumberText.h"
 #include "frame/automation/ClassBuilder.h"
 #include "frame/automation/ErrorSources.h"
 #include "frame/dialogs/DialogBacked.h"

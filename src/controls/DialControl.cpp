@@ -1,8 +1,8 @@
 #include "controls/DialControl.h"
 
 #include "controls/SettingReaders.h"
+#include "frame/NumberText.h"
 #include "frame/Twips.h"
-#include "frame/Utilities.h"
 
 #include <QLabel>
 #include <QLineEdit>

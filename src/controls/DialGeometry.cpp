@@ -1,7 +1,8 @@
 #include "controls/DialGeometry.h"
 
 #include "controls/Geometry.h"
-#include "frame/Utilities.h"
+#include "frame/Arithmetic.h"
+#include "frame/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

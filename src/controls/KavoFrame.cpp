@@ -1,9 +1,9 @@
 #include "controls/KavoFrame.h"
 
 #include "controls/EtchedLines.h"
+#include "frame/Arithmetic.h"
 #include "frame/ColorValue.h"
 #include "frame/Twips.h"
-#include "frame/Utilities.h"
 
 #include <QLabel>
 #include <QLayout>

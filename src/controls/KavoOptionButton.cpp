@@ -1,9 +1,9 @@
 #include "controls/KavoOptionButton.h"
 
 #include "controls/KavoFrame.h"
+#include "frame/Arithmetic.h"
 #include "frame/ColorValue.h"
 #include "frame/Twips.h"
-#include "frame/Utilities.h"
 
 #include <QKeyEvent>
 #include <QLabel>

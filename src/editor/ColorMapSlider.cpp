@@ -1,10 +1,11 @@
 #include "editor/ColorMapSlider.h"
 
 #include "controls/ColorButton.h"
+#include "frame/Arithmetic.h"
 #include "frame/ColorDlg.h"
 #include "frame/ColorValue.h"
+#include "frame/NumberText.h"
 #include "frame/Twips.h"
-#include "frame/Utilities.h"
 #include "frame/dialogs/Controls.h"
 
 #include <QLabel>

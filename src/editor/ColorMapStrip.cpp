@@ -1,6 +1,6 @@
 #include "editor/ColorMapStrip.h"
 
-#include "frame/Utilities.h"
+#include "frame/Arithmetic.h"
 
 #include <algorithm>
 

@@ -2,7 +2,8 @@
 
 #include <vantorel/clsMaterial.h>
 
-#include "frame/Utilities.h"
+#include "frame/Arithmetic.h"
+#include "frame/NumberText.h"
 #include "frame/dialogs/Controls.h"
 
 #include <QCheckBox>

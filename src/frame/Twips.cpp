@@ -1,6 +1,6 @@
 #include "frame/Twips.h"
 
-#include "frame/Utilities.h"
+#include "frame/Arithmetic.h"
 
 #include <QGuiApplication>
 #include <QScreen>

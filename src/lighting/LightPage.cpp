@@ -6,7 +6,7 @@
 #include "controls/KavoFrame.h"
 #include "frame/ColorDlg.h"
 #include "frame/DateTime.h"
-#include "frame/Utilities.h"
+#include "frame/NumberText.h"
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/DialogForm.h"
 #include "frame/dialogs/FormLabelInFrame.h"

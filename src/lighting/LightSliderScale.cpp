@@ -1,6 +1,7 @@
 #include "lighting/LightSliderScale.h"
 
-#include "frame/Utilities.h"
+#include "frame/Arithmetic.h"
+#include "frame/NumberText.h"
 
 #include <QSlider>
 

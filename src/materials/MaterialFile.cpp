@@ -1,7 +1,9 @@
 #include "materials/MaterialFile.h"
 
+#include "frame/Arithmetic.h"
+#include "frame/CommaFields.h"
 #include "frame/FileIO.h"
-#include "frame/Utilities.h"
+#include "frame/NumberText.h"
 
 #include <vantorel/clsMaterial.h>
 

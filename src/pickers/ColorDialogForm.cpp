@@ -2,10 +2,11 @@
 
 #include "controls/ColorButton.h"
 #include "controls/KavoFrame.h"
+#include "frame/Arithmetic.h"
 #include "frame/ColorValue.h"
 #include "frame/Help.h"
+#include "frame/NumberText.h"
 #include "frame/Twips.h"
-#include "frame/Utilities.h"
 #include "frame/dialogs/Controls.h"
 #include "pickers/ColorDialog.h"
 

@@ -1,7 +1,8 @@
 #include <vantorel/RenderOptions.h>
 
 #include "controls/AzimuthControl.h"
-#include "frame/Utilities.h"
+#include "frame/Arithmetic.h"
+#include "frame/NumberText.h"
 #include "frame/automation/ClassBuilder.h"
 #include "frame/automation/ErrorSources.h"
 #include "frame/dialogs/DialogBacked.h"

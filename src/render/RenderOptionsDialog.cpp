@@ -1,6 +1,6 @@
 #include "render/RenderOptionsDialog.h"
 
-#include "frame/Utilities.h"
+#include "frame/NumberText.h"
 #include "frame/dialogs/PagedFrames.h"
 #include "render/TimeZones.h"
 

@@ -6,7 +6,7 @@
 #include "frame/Help.h"
 #include "frame/LastImageDirectory.h"
 #include "frame/Twips.h"
-#include "frame/Utilities.h"
+#include "frame/NumberText.h"
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/FormLabelInFrame.h"
 #include "frame/dialogs/PagedFrames.h"

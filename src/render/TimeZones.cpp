@@ -1,6 +1,7 @@
 #include "render/TimeZones.h"
 
-#include "frame/Utilities.h"
+#include "frame/Arithmetic.h"
+#include "frame/NumberText.h"
 #include "frame/strings/Strings.h"
 
 #include <vantorel/Object.h>

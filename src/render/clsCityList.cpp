@@ -1,7 +1,8 @@
 #include <vantorel/clsCityList.h>
 
+#include "frame/CommaFields.h"
 #include "frame/FileIO.h"
-#include "frame/Utilities.h"
+#include "frame/NumberText.h"
 #include "frame/automation/ClassBuilder.h"
 
 namespace vantorel {

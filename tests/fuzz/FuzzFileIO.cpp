@@ -3,8 +3,9 @@
 // the classic number text on doubles from the input, which must read back.
 #include "FuzzSupport.h"
 
+#include "frame/CommaFields.h"
 #include "frame/FileIO.h"
-#include "frame/Utilities.h"
+#include "frame/NumberText.h"
 
 #include <vantorel/Object.h>
 

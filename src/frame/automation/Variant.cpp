@@ -1,5 +1,7 @@
 #include "frame/automation/Variant.h"
 
+#include "frame/Arithmetic.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,12 +30,6 @@ bool parseNumberText(const QString &text, double &out)
         ++first;
     const auto [end, ec] = std::from_chars(first, last, out);
     return ec == std::errc() && end == last;
-}
-
-double roundHalfEven(double v)
-{
-    // The default floating-point rounding mode rounds halves to even.
-    return std::nearbyint(v);
 }
 
 template <class Int>

@@ -1,7 +1,7 @@
 #include "frame/dialogs/PlaceDialog.h"
 
+#include "frame/Arithmetic.h"
 #include "frame/Twips.h"
-#include "frame/Utilities.h"
 
 #include <QGuiApplication>
 #include <QLayout>

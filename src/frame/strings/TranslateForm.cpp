@@ -4,7 +4,8 @@
 // step.
 #include "frame/strings/Strings.h"
 
-#include "frame/Utilities.h"
+#include "frame/Arithmetic.h"
+#include "frame/NumberText.h"
 #include "frame/dialogs/Controls.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
-#include "frame/Utilities.h"
+#include "frame/NumberText.h"
 
-#include <vantorel/Object.h>
+#include "frame/Arithmetic.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,21 +11,6 @@
 #include <string>
 
 namespace vantorel {
-
-double roundHalfEven(double value)
-{
-    // nearbyint follows the current rounding mode, which is round-to-nearest
-    // with ties to even unless someone changed it; that is what we want.
-    return std::nearbyint(value);
-}
-
-int32_t roundToInt32(double value)
-{
-    const double rounded = roundHalfEven(value);
-    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
-        throw AutomationError::runtime(RuntimeError::Overflow);
-    return static_cast<int32_t>(rounded);
-}
 
 namespace {
 
@@ -289,58 +274,6 @@ QString formatRounded(double value, int places)
     const double scale = std::pow(10.0, places);
     const int32_t n = roundToInt32(value * scale);
     return classicNumberText(n / scale);
-}
-
-QString nextField(const QString &line, int &position)
-{
-    const int length = static_cast<int>(line.size());
-    const int start = position;
-    int searchStart = position;
-    int fieldEnd = length + 1; // 1-based, exclusive
-    while (true) {
-        const int comma = searchStart - 1 < length ? static_cast<int>(line.indexOf(QLatin1Char(','), searchStart - 1)) + 1 : 0;
-        if (comma == 0)
-            break;
-        if (comma == start) {
-            fieldEnd = comma;
-            break;
-        }
-        const int quote = static_cast<int>(line.indexOf(QLatin1Char('"'), searchStart - 1)) + 1;
-        if (quote == 0 || quote > comma) {
-            fieldEnd = comma;
-            break;
-        }
-        const int closing = static_cast<int>(line.indexOf(QLatin1Char('"'), quote)) + 1;
-        if (closing == 0)
-            break;
-        searchStart = closing + 1;
-    }
-    QString field = start <= length ? line.mid(start - 1, fieldEnd - start).trimmed() : QString();
-    if (field.size() >= 2 && field.startsWith(QLatin1Char('"')) && field.endsWith(QLatin1Char('"')))
-        field = field.mid(1, field.size() - 2);
-    position = fieldEnd + 1;
-    return field;
-}
-
-int32_t clampLong(int32_t value, int32_t low, int32_t high)
-{
-    if (value < low)
-        return low;
-    if (value < high)
-        return value;
-    return high;
-}
-
-double maxDouble(double a, double b) { return a <= b ? b : a; }
-
-QString relativePath(const QString &folder, const QString &path)
-{
-    if (folder.isEmpty() || path.size() <= folder.size() + 1 || !path.startsWith(folder, Qt::CaseInsensitive))
-        return path;
-    QString rest = path.mid(folder.size());
-    if (rest.startsWith(QLatin1Char('\\')) || rest.startsWith(QLatin1Char('/')))
-        rest.remove(0, 1);
-    return rest;
 }
 
 } // namespace vantorel

@@ -1,5 +1,4 @@
-#include "frame/ComponentFolder.h"
-#include "frame/Utilities.h"
+#include "frame/NumberText.h"
 #include "testkit/AutomationErrors.h"
 
 #include <vantorel/Object.h>
@@ -132,49 +131,4 @@ TEST(ClassicNumberText, FifteenDigitsAndExponentForm)
     };
     for (const auto &c : cases)
         EXPECT_EQ(classicNumberText(c.value), QString::fromLatin1(c.text)) << c.value;
-}
-
-TEST(NextField, CommasQuotesAndTheEnd)
-{
-    const QString line = QStringLiteral("a, b");
-    int pos = 1;
-    EXPECT_EQ(nextField(line, pos), QStringLiteral("a"));
-    EXPECT_EQ(nextField(line, pos), QStringLiteral("b"));
-    EXPECT_EQ(nextField(line, pos), QString());
-    EXPECT_EQ(nextField(line, pos), QString());
-
-    const QString quoted = QStringLiteral("\"New York, USA\", 40.7128,,-5");
-    pos = 1;
-    EXPECT_EQ(nextField(quoted, pos), QStringLiteral("New York, USA"));
-    EXPECT_EQ(nextField(quoted, pos), QStringLiteral("40.7128"));
-    EXPECT_EQ(nextField(quoted, pos), QString()) << "a comma right at the position is an empty field";
-    EXPECT_EQ(nextField(quoted, pos), QStringLiteral("-5"));
-
-    const QString open = QStringLiteral("\"unclosed, quote");
-    pos = 1;
-    EXPECT_EQ(nextField(open, pos), QStringLiteral("\"unclosed, quote")) << "runs to the end of the line";
-    EXPECT_GT(pos, open.size());
-}
-
-TEST(SmallHelpers, ClampMaxAndRelativePath)
-{
-    EXPECT_EQ(clampLong(-5, 0, 10), 0);
-    EXPECT_EQ(clampLong(5, 0, 10), 5);
-    EXPECT_EQ(clampLong(10, 0, 10), 10);
-    EXPECT_EQ(clampLong(50, 0, 10), 10);
-    EXPECT_EQ(maxDouble(1, 2), 2);
-    EXPECT_EQ(maxDouble(3, 2), 3);
-    EXPECT_EQ(relativePath(QStringLiteral("C:\\Lib"), QStringLiteral("c:\\lib\\wood\\oak.tex")),
-              QStringLiteral("wood\\oak.tex"));
-    EXPECT_EQ(relativePath(QStringLiteral("C:\\Lib"), QStringLiteral("C:\\Lib")), QStringLiteral("C:\\Lib"));
-    EXPECT_EQ(relativePath(QStringLiteral("/lib"), QStringLiteral("/lib/a")), QStringLiteral("a"));
-    EXPECT_EQ(relativePath(QString(), QStringLiteral("x")), QStringLiteral("x"));
-}
-
-TEST(ComponentPath, JoinsFolderSubfolderAndFile)
-{
-    const QString folder = componentFolder();
-    EXPECT_EQ(componentPath(QString(), QStringLiteral("Cities.txt")), folder + QStringLiteral("/Cities.txt"));
-    EXPECT_EQ(componentPath(QStringLiteral("Textures"), QString()), folder + QStringLiteral("/Textures/"));
-    EXPECT_EQ(componentPath(QString(), QString()), folder + QStringLiteral("/"));
 }

@@ -1,19 +1,14 @@
-// Number text and small value helpers. These are the only places where the
-// component reads or writes numbers as text: "." is always the decimal mark,
-// whatever the user's regional settings.
+// Number text: the only places where the component reads or writes numbers
+// as text. "." is always the decimal mark the component writes, whatever the
+// user's regional settings; the regional rules only decide what reads as a
+// number.
 #pragma once
 
 #include <QString>
 
-#include <cstdint>
 #include <optional>
 
 namespace vantorel {
-
-// Rounds to the nearest whole number, halves to the even neighbour.
-double roundHalfEven(double value);
-// roundHalfEven into 32 bits; the overflow run-time error when out of range.
-int32_t roundToInt32(double value);
 
 // The regional number rules that decide whether a text is a number.
 struct NumberRules {
@@ -53,14 +48,5 @@ QString classicNumberText(double value);
 // largest doubles round up, at fifteen digits, past the largest double, so
 // classicNumberText writes them as this.
 constexpr double LargestClassicNumber = 1.79769313486231e308;
-
-// The next comma-separated field of line from the 1-based position, quotes
-// keeping commas inside a field; advances position past the field.
-QString nextField(const QString &line, int &position);
-
-int32_t clampLong(int32_t value, int32_t low, int32_t high);
-double maxDouble(double a, double b);
-// path relative to folder when it lies inside it (letter case ignored).
-QString relativePath(const QString &folder, const QString &path);
 
 } // namespace vantorel
