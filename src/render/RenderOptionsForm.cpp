@@ -36,7 +36,6 @@ namespace {
 constexpr double InnerWidth = 5640, InnerHeight = 4425;
 constexpr TwipsRect StripPlace{120, 120, 5400, 3630};
 constexpr TwipsRect PagePlace{240, 480, 5160, 3150};
-constexpr double ButtonTop = 3900, ButtonWidth = 1215, ButtonHeight = 375;
 
 // The pages in tab order: caption and help topic.
 struct PageRow {
@@ -49,118 +48,38 @@ const PageRow Pages[] = {{Sid::Rendering, "rendering.htm"},
                          {Sid::Site, "sitesettings.htm"},
                          {Sid::RenderToFile, "rendertofile.htm"}};
 
-enum class Kind { Group, Label, Button, Check, Text, List, Slider, Dial };
-
-// One control of the form: its kind, name and string ID, and where it
-// stands (twips) in its page (1 to 5) or, when group is set, in that group.
-struct ControlRow {
-    int page;
-    const char *group;
-    Kind kind;
-    const char *name;
-    Sid id;
-    TwipsRect rect;
-    const char *text = nullptr; // a text that is not translated
-    // A child of the form standing in its group: the groups' own caption
-    // labels are called Label1 too, and the form's Label1 must be the one a
-    // search by name from the form finds.
-    bool onForm = false;
-};
-
-const ControlRow Rows[] = {
-    // Rendering
-    {1, nullptr, Kind::Group, "RenderingQualityFrame", Sid::RenderingQuality, {0, 120, 2670, 675}},
-    {1, "RenderingQualityFrame", Kind::List, "RenderingQuality", Sid{}, {120, 270, 2430, 315}},
-    {1, nullptr, Kind::Group, "SurfSettingsFrame", Sid::SurfaceSettings, {0, 915, 2670, 870}},
-    {1, "SurfSettingsFrame", Kind::Check, "EnableSmoothing", Sid::SurfaceSmoothing, {120, 255, 2430, 285}},
-    {1, "SurfSettingsFrame", Kind::Check, "DoubleSided", Sid::DoubleSided, {120, 540, 2430, 285}},
-    {1, nullptr, Kind::Group, "AAFrame", Sid::Antialiasing, {2760, 120, 2400, 1665}},
-    {1, "AAFrame", Kind::Check, "EnableAA", Sid::Enable, {90, 255, 2250, 285}},
-    {1, "AAFrame", Kind::Label, "Label1", Sid::NumberOfSamples, {90, 645, 2280, 255}, nullptr, true},
-    {1, "AAFrame", Kind::Text, "AASamples", Sid{}, {90, 930, 720, 300}},
-    {1, nullptr, Kind::Group, "Frame3", Sid::RenderedImageControl, {0, 1905, 5160, 1200}},
-    {1, "Frame3", Kind::Button, "RedisplayImage", Sid::RedisplayLastImage, {120, 270, 3240, 375}},
-    {1, "Frame3", Kind::Button, "SaveImage", Sid::SaveLastImage, {120, 705, 3240, 375}},
-    // Shadows
-    {2, nullptr, Kind::Group, "Frame1", Sid::AreaLightsSoftShadows, {0, 120, 5160, 795}},
-    {2, "Frame1", Kind::Label, "Label10", Sid::NumberOfShadowSamplesPerLight, {120, 345, 3600, 255}},
-    {2, "Frame1", Kind::List, "LightSamples", Sid{}, {3840, 300, 1200, 315}},
-    {2, nullptr, Kind::Group, "Frame5", Sid::ShadowDepth, {0, 1035, 5160, 795}},
-    {2, "Frame5", Kind::Label, "Label2", Sid::MaximumNumberOfRayReflections, {120, 345, 3600, 255}},
-    {2, "Frame5", Kind::Text, "RayDepth", Sid{}, {3840, 300, 1200, 300}},
-    {2, nullptr, Kind::Group, "ASTFrame", Sid::AdaptiveShadowTesting, {0, 1950, 5160, 1140}},
-    {2, "ASTFrame", Kind::Slider, "ShadowTestingThreshold", Sid{}, {120, 285, 4920, 450}},
-    {2, "ASTFrame", Kind::Label, "Label3", Sid{}, {120, 765, 1200, 255}, "0"},
-    {2, "ASTFrame", Kind::Label, "Label4", Sid{}, {3840, 765, 1200, 255}, "1"},
-    // Floor
-    {3, nullptr, Kind::Group, "Frame7", Sid::FloorOptions, {0, 120, 5160, 795}},
-    {3, "Frame7", Kind::Check, "ShowFloor", Sid::EnableFloor, {120, 345, 2160, 285}},
-    {3, "Frame7", Kind::Button, "EditFloorBtn", Sid::EditFloorMaterial, {2400, 285, 2640, 375}},
-    {3, nullptr, Kind::Group, "Frame6", Sid::FloorSize, {0, 1035, 5160, 1140}},
-    {3, "Frame6", Kind::Slider, "FloorSize", Sid{}, {120, 285, 4920, 450}},
-    {3, "Frame6", Kind::Label, "Label5", Sid::Minimum, {120, 765, 2400, 255}},
-    {3, "Frame6", Kind::Label, "Label6", Sid::Maximum, {2640, 765, 2400, 255}},
-    // Site
-    {4, nullptr, Kind::Group, "Frame4", Sid::SiteLocation, {0, 120, 3120, 2970}},
-    {4, "Frame4", Kind::Label, "Label13", Sid::NearestMajorCity, {120, 285, 2880, 255}},
-    {4, "Frame4", Kind::List, "CityList", Sid{}, {120, 555, 2880, 315}},
-    {4, "Frame4", Kind::Label, "Label11", Sid::Latitude, {120, 1035, 1380, 255}},
-    {4, "Frame4", Kind::Text, "LatitudeEntry", Sid{}, {120, 1305, 1380, 300}},
-    {4, "Frame4", Kind::Label, "Label12", Sid::Longitude, {1620, 1035, 1380, 255}},
-    {4, "Frame4", Kind::Text, "LongitudeEntry", Sid{}, {1620, 1305, 1380, 300}},
-    {4, "Frame4", Kind::Label, "Label14", Sid::TimeZone, {120, 1770, 2880, 255}},
-    {4, "Frame4", Kind::List, "TimeZone", Sid{}, {120, 2040, 2880, 315}},
-    {4, nullptr, Kind::Group, "Frame2", Sid::SiteOrientation, {3240, 120, 1920, 2970}},
-    {4, "Frame2", Kind::Dial, "orientation", Sid::North, {120, 285, 1680, 2565}},
-    // Render to File
-    {5, nullptr, Kind::Label, "Label9", Sid::ImageDimensions, {0, 240, 5160, 255}},
-    {5, nullptr, Kind::Label, "Label7", Sid::Width, {240, 675, 1440, 255}},
-    {5, nullptr, Kind::Text, "ImageWidth", Sid{}, {1800, 630, 1200, 300}},
-    {5, nullptr, Kind::Label, "Label8", Sid::Height, {240, 1095, 1440, 255}},
-    {5, nullptr, Kind::Text, "ImageHeight", Sid{}, {1800, 1050, 1200, 300}},
-    {5, nullptr, Kind::Button, "RenderBtn", Sid::Render, {240, 1620, 1560, 375}},
-};
-
 // The buttons below the pages, left to right.
-struct ButtonRow {
-    const char *name;
-    Sid id;
-    double left;
-};
-const ButtonRow Buttons[] = {
-    {"OKButton", Sid::OK, 120}, {"CancelButton", Sid::Cancel, 1515}, {"HelpButton", Sid::Help, 2910}, {"AboutBtn", Sid::About, 4305}};
+constexpr double ButtonTop = 3900, ButtonWidth = 1215, ButtonHeight = 375;
+constexpr TwipsRect buttonPlace(double left) { return {left, ButtonTop, ButtonWidth, ButtonHeight}; }
 
-// The sliders' steps and ticks; their positions run from 0 to 100.
-struct SliderRow {
-    const char *name;
-    int smallStep;
-    int largeStep;
-    int initial;
-};
-const SliderRow Sliders[] = {{"ShadowTestingThreshold", 1, 5, 0}, {"FloorSize", 5, 10, 20}};
+// The sliders' positions run from 0 to 100, a tick every ten.
 constexpr int SliderTicks = 10;
 
 const char *const LightSampleEntries[] = {"0", "4", "9", "16", "25", "36", "49", "64", "81", "100"};
 
-QWidget *makeControl(Kind kind, QWidget *parent)
+// A horizontal slider from 0 to 100 with its steps and first position.
+QSlider *slider(QWidget *group, const QString &name, const TwipsRect &place, int smallStep, int largeStep, int initial)
 {
-    switch (kind) {
-    case Kind::Group: return new KavoFrame(parent);
-    case Kind::Label: return new QLabel(parent);
-    case Kind::Button: return new QPushButton(parent);
-    case Kind::Check: return new QCheckBox(parent);
-    case Kind::Text: return new QLineEdit(parent);
-    case Kind::List: return new QComboBox(parent);
-    case Kind::Slider: return new QSlider(Qt::Horizontal, parent);
-    case Kind::Dial: return new AzimuthControl(parent);
-    }
-    return nullptr;
+    auto *made = Controls::make<QSlider>(group, name, place);
+    made->setOrientation(Qt::Horizontal);
+    made->setRange(0, 100);
+    made->setSingleStep(smallStep);
+    made->setPageStep(largeStep);
+    made->setTickInterval(SliderTicks);
+    made->setTickPosition(QSlider::TicksBelow);
+    made->setValue(initial);
+    return made;
 }
 
-template <class T>
-T *child(const QWidget *form, const char *name)
+// A label whose text is not translated: the ends of a slider's scale.
+QLabel *scaleLabel(QWidget *group, const QString &name, const TwipsRect &place, const char *text,
+                   Qt::Alignment alignment = {})
 {
-    return &Controls::find<T>(form, QString::fromLatin1(name));
+    auto *made = Controls::make<QLabel>(group, name, place);
+    made->setText(QString::fromLatin1(text));
+    if (alignment)
+        made->setAlignment(alignment | Qt::AlignVCenter);
+    return made;
 }
 
 } // namespace
@@ -174,6 +93,8 @@ RenderOptionsForm::RenderOptionsForm(RenderOptionsDialog &dialog) : DialogForm(F
     connectHandlers();
 }
 
+// The controls' places are twips in their page or group, as the render
+// settings have always been laid out.
 void RenderOptionsForm::build()
 {
     m_pages = new PagedFrames(*this, {.stripName = QStringLiteral("SettingsTabs"),
@@ -184,64 +105,101 @@ void RenderOptionsForm::build()
     // Five captions share the strip's width: a narrower padding than the
     // style's lets all of them show, in the longer languages too.
     m_pages->strip().setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
-    for (const PageRow &row : Pages) {
-        auto *frame = new KavoFrame(this);
-        Controls::setTag(frame, row.caption);
-        m_pages->addPage(frame, QString::fromLatin1(row.topic));
-    }
+    for (const PageRow &row : Pages)
+        m_pages->addPage(Controls::make<KavoFrame>(this, QString(), row.caption), QString::fromLatin1(row.topic));
 
-    for (const ControlRow &row : Rows) {
-        QWidget *parent = row.group ? child<QWidget>(this, row.group) : &m_pages->page(row.page);
-        QWidget *control = Controls::named(makeControl(row.kind, parent), QString::fromLatin1(row.name));
-        if (row.id != Sid{})
-            Controls::setTag(control, row.id);
-        if (row.text)
-            static_cast<QLabel *>(control)->setText(QString::fromLatin1(row.text));
-        Twips::place(control, row.rect);
-        if (row.onForm)
-            liftToForm(static_cast<QLabel *>(control), this);
-    }
-    for (const ButtonRow &row : Buttons) {
-        auto *button = Controls::named(new QPushButton(this), QString::fromLatin1(row.name));
-        Controls::setTag(button, row.id);
-        Twips::place(button, {row.left, ButtonTop, ButtonWidth, ButtonHeight});
-    }
-    setCancelButton(child<QPushButton>(this, "CancelButton"));
+    buildRenderingPage(m_pages->page(RenderingPage));
+    buildShadowsPage(m_pages->page(ShadowsPage));
+    buildFloorPage(m_pages->page(FloorPage));
+    buildSitePage(m_pages->page(SitePage));
+    buildRenderToFilePage(m_pages->page(RenderToFilePage));
 
-    for (const SliderRow &row : Sliders) {
-        QSlider *slider = child<QSlider>(this, row.name);
-        slider->setRange(0, 100);
-        slider->setSingleStep(row.smallStep);
-        slider->setPageStep(row.largeStep);
-        slider->setTickInterval(SliderTicks);
-        slider->setTickPosition(QSlider::TicksBelow);
-        slider->setValue(row.initial);
-    }
-    child<QLabel>(this, "Label4")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    child<QLabel>(this, "Label6")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *ok = Controls::make<QPushButton>(this, "OKButton", Sid::OK, buttonPlace(120));
+    auto *cancel = Controls::make<QPushButton>(this, "CancelButton", Sid::Cancel, buttonPlace(1515));
+    auto *help = Controls::make<QPushButton>(this, "HelpButton", Sid::Help, buttonPlace(2910));
+    auto *about = Controls::make<QPushButton>(this, "AboutBtn", Sid::About, buttonPlace(4305));
+    setCancelButton(cancel);
+    connect(ok, &QPushButton::clicked, this, [this] { end(CommandOK); });
+    connect(cancel, &QPushButton::clicked, this, [this] { end(CommandCancel); });
+    connect(help, &QPushButton::clicked, this, [this] { this->help(); });
+    connect(about, &QPushButton::clicked, this, [this] { this->about(); });
+}
 
-    m_qualityGroup = child<KavoFrame>(this, "RenderingQualityFrame");
-    m_aaGroup = child<KavoFrame>(this, "AAFrame");
-    m_surfaceGroup = child<KavoFrame>(this, "SurfSettingsFrame");
-    m_renderingQuality = child<QComboBox>(this, "RenderingQuality");
-    m_enableAA = child<QCheckBox>(this, "EnableAA");
-    m_aaSamples = child<QLineEdit>(this, "AASamples");
-    m_enableSmoothing = child<QCheckBox>(this, "EnableSmoothing");
-    m_doubleSided = child<QCheckBox>(this, "DoubleSided");
-    m_lightSamples = child<QComboBox>(this, "LightSamples");
-    m_rayDepth = child<QLineEdit>(this, "RayDepth");
-    m_shadowTestingThreshold = child<QSlider>(this, "ShadowTestingThreshold");
-    m_showFloor = child<QCheckBox>(this, "ShowFloor");
-    m_floorSize = child<QSlider>(this, "FloorSize");
-    m_cityList = child<QComboBox>(this, "CityList");
-    m_latitudeEntry = child<QLineEdit>(this, "LatitudeEntry");
-    m_longitudeEntry = child<QLineEdit>(this, "LongitudeEntry");
-    m_timeZone = child<QComboBox>(this, "TimeZone");
-    m_orientation = child<AzimuthControl>(this, "orientation");
-    m_imageWidth = child<QLineEdit>(this, "ImageWidth");
-    m_imageHeight = child<QLineEdit>(this, "ImageHeight");
+void RenderOptionsForm::buildRenderingPage(QWidget &page)
+{
+    m_qualityGroup = Controls::make<KavoFrame>(&page, "RenderingQualityFrame", Sid::RenderingQuality, {0, 120, 2670, 675});
+    m_renderingQuality = Controls::make<QComboBox>(m_qualityGroup, "RenderingQuality", {120, 270, 2430, 315});
 
+    m_surfaceGroup = Controls::make<KavoFrame>(&page, "SurfSettingsFrame", Sid::SurfaceSettings, {0, 915, 2670, 870});
+    m_enableSmoothing =
+        Controls::make<QCheckBox>(m_surfaceGroup, "EnableSmoothing", Sid::SurfaceSmoothing, {120, 255, 2430, 285});
+    m_doubleSided = Controls::make<QCheckBox>(m_surfaceGroup, "DoubleSided", Sid::DoubleSided, {120, 540, 2430, 285});
+
+    m_aaGroup = Controls::make<KavoFrame>(&page, "AAFrame", Sid::Antialiasing, {2760, 120, 2400, 1665});
+    m_enableAA = Controls::make<QCheckBox>(m_aaGroup, "EnableAA", Sid::Enable, {90, 255, 2250, 285});
+    // The form's own Label1, standing in its group: the groups' caption
+    // labels are called Label1 too, and a search by name from the form must
+    // find this one.
+    liftToForm(Controls::make<QLabel>(m_aaGroup, "Label1", Sid::NumberOfSamples, {90, 645, 2280, 255}), this);
+    m_aaSamples = Controls::make<QLineEdit>(m_aaGroup, "AASamples", {90, 930, 720, 300});
     m_aaSamples->setEnabled(false);
+
+    auto *image = Controls::make<KavoFrame>(&page, "Frame3", Sid::RenderedImageControl, {0, 1905, 5160, 1200});
+    auto *redisplay =
+        Controls::make<QPushButton>(image, "RedisplayImage", Sid::RedisplayLastImage, {120, 270, 3240, 375});
+    auto *save = Controls::make<QPushButton>(image, "SaveImage", Sid::SaveLastImage, {120, 705, 3240, 375});
+    connect(redisplay, &QPushButton::clicked, this, [this] {
+        end(CommandRedisplay);
+        QApplication::processEvents();
+    });
+    connect(save, &QPushButton::clicked, this, [this] { saveLastImage(); });
+}
+
+void RenderOptionsForm::buildShadowsPage(QWidget &page)
+{
+    auto *area = Controls::make<KavoFrame>(&page, "Frame1", Sid::AreaLightsSoftShadows, {0, 120, 5160, 795});
+    Controls::make<QLabel>(area, "Label10", Sid::NumberOfShadowSamplesPerLight, {120, 345, 3600, 255});
+    m_lightSamples = Controls::make<QComboBox>(area, "LightSamples", {3840, 300, 1200, 315});
+
+    auto *depth = Controls::make<KavoFrame>(&page, "Frame5", Sid::ShadowDepth, {0, 1035, 5160, 795});
+    Controls::make<QLabel>(depth, "Label2", Sid::MaximumNumberOfRayReflections, {120, 345, 3600, 255});
+    m_rayDepth = Controls::make<QLineEdit>(depth, "RayDepth", {3840, 300, 1200, 300});
+
+    auto *testing = Controls::make<KavoFrame>(&page, "ASTFrame", Sid::AdaptiveShadowTesting, {0, 1950, 5160, 1140});
+    m_shadowTestingThreshold = slider(testing, "ShadowTestingThreshold", {120, 285, 4920, 450}, 1, 5, 0);
+    scaleLabel(testing, "Label3", {120, 765, 1200, 255}, "0");
+    scaleLabel(testing, "Label4", {3840, 765, 1200, 255}, "1", Qt::AlignRight);
+}
+
+void RenderOptionsForm::buildFloorPage(QWidget &page)
+{
+    auto *options = Controls::make<KavoFrame>(&page, "Frame7", Sid::FloorOptions, {0, 120, 5160, 795});
+    m_showFloor = Controls::make<QCheckBox>(options, "ShowFloor", Sid::EnableFloor, {120, 345, 2160, 285});
+    auto *editFloor =
+        Controls::make<QPushButton>(options, "EditFloorBtn", Sid::EditFloorMaterial, {2400, 285, 2640, 375});
+    connect(editFloor, &QPushButton::clicked, this, [this] { this->editFloor(); });
+
+    auto *size = Controls::make<KavoFrame>(&page, "Frame6", Sid::FloorSize, {0, 1035, 5160, 1140});
+    m_floorSize = slider(size, "FloorSize", {120, 285, 4920, 450}, 5, 10, 20);
+    Controls::make<QLabel>(size, "Label5", Sid::Minimum, {120, 765, 2400, 255});
+    Controls::make<QLabel>(size, "Label6", Sid::Maximum, {2640, 765, 2400, 255})
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void RenderOptionsForm::buildSitePage(QWidget &page)
+{
+    auto *location = Controls::make<KavoFrame>(&page, "Frame4", Sid::SiteLocation, {0, 120, 3120, 2970});
+    Controls::make<QLabel>(location, "Label13", Sid::NearestMajorCity, {120, 285, 2880, 255});
+    m_cityList = Controls::make<QComboBox>(location, "CityList", {120, 555, 2880, 315});
+    Controls::make<QLabel>(location, "Label11", Sid::Latitude, {120, 1035, 1380, 255});
+    m_latitudeEntry = Controls::make<QLineEdit>(location, "LatitudeEntry", {120, 1305, 1380, 300});
+    Controls::make<QLabel>(location, "Label12", Sid::Longitude, {1620, 1035, 1380, 255});
+    m_longitudeEntry = Controls::make<QLineEdit>(location, "LongitudeEntry", {1620, 1305, 1380, 300});
+    Controls::make<QLabel>(location, "Label14", Sid::TimeZone, {120, 1770, 2880, 255});
+    m_timeZone = Controls::make<QComboBox>(location, "TimeZone", {120, 2040, 2880, 315});
+
+    auto *orientation = Controls::make<KavoFrame>(&page, "Frame2", Sid::SiteOrientation, {3240, 120, 1920, 2970});
+    m_orientation = Controls::make<AzimuthControl>(orientation, "orientation", Sid::North, {120, 285, 1680, 2565});
     // Its stored settings; no caption of its own: translateForm gives it
     // "North".
     m_orientation->readProperties({{QStringLiteral("Value"), 0},
@@ -251,19 +209,19 @@ void RenderOptionsForm::build()
                                    {QStringLiteral("FormatString"), QStringLiteral("##0.00")}});
 }
 
+void RenderOptionsForm::buildRenderToFilePage(QWidget &page)
+{
+    Controls::make<QLabel>(&page, "Label9", Sid::ImageDimensions, {0, 240, 5160, 255});
+    Controls::make<QLabel>(&page, "Label7", Sid::Width, {240, 675, 1440, 255});
+    m_imageWidth = Controls::make<QLineEdit>(&page, "ImageWidth", {1800, 630, 1200, 300});
+    Controls::make<QLabel>(&page, "Label8", Sid::Height, {240, 1095, 1440, 255});
+    m_imageHeight = Controls::make<QLineEdit>(&page, "ImageHeight", {1800, 1050, 1200, 300});
+    auto *render = Controls::make<QPushButton>(&page, "RenderBtn", Sid::Render, {240, 1620, 1560, 375});
+    connect(render, &QPushButton::clicked, this, [this] { renderToFile(); });
+}
+
 void RenderOptionsForm::connectHandlers()
 {
-    connect(child<QPushButton>(this, "OKButton"), &QPushButton::clicked, this, [this] { end(CommandOK); });
-    connect(child<QPushButton>(this, "CancelButton"), &QPushButton::clicked, this, [this] { end(CommandCancel); });
-    connect(child<QPushButton>(this, "RedisplayImage"), &QPushButton::clicked, this, [this] {
-        end(CommandRedisplay);
-        QApplication::processEvents();
-    });
-    connect(child<QPushButton>(this, "RenderBtn"), &QPushButton::clicked, this, [this] { renderToFile(); });
-    connect(child<QPushButton>(this, "SaveImage"), &QPushButton::clicked, this, [this] { saveLastImage(); });
-    connect(child<QPushButton>(this, "HelpButton"), &QPushButton::clicked, this, [this] { help(); });
-    connect(child<QPushButton>(this, "AboutBtn"), &QPushButton::clicked, this, [this] { about(); });
-    connect(child<QPushButton>(this, "EditFloorBtn"), &QPushButton::clicked, this, [this] { editFloor(); });
     connect(m_enableAA, &QCheckBox::stateChanged, this, [this] { enableAAChanged(); });
     connect(m_cityList, &QComboBox::currentIndexChanged, this, [this] { cityPicked(); });
     connect(m_latitudeEntry, &QLineEdit::textChanged, this, [this] { coordinateTyped(); });

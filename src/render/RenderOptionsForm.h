@@ -69,6 +69,11 @@ public:
 
 private:
     void build();
+    void buildRenderingPage(QWidget &page);
+    void buildShadowsPage(QWidget &page);
+    void buildFloorPage(QWidget &page);
+    void buildSitePage(QWidget &page);
+    void buildRenderToFilePage(QWidget &page);
     void connectHandlers();
     void end(RenderingOptionsCommands command);
     void enableAAChanged();

@@ -51,6 +51,12 @@ T *make(QWidget *parent, const QString &name, std::optional<Sid> caption, const 
     Twips::place(control, place);
     return control;
 }
+// The same for a control without a caption of its own.
+template <class T>
+T *make(QWidget *parent, const QString &name, const TwipsRect &place)
+{
+    return make<T>(parent, name, std::nullopt, place);
+}
 inline QVariant tag(const QObject *control) { return control->property("tag"); }
 
 // How a control's font differs from its form's (a larger, bold title).
