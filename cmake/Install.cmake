@@ -19,6 +19,8 @@ install(TARGETS vantorel_engine LIBRARY DESTINATION ${VANTOREL_INSTALL_COMPONENT
 install(DIRECTORY ${VANTOREL_COMPONENT_DIR}/ DESTINATION ${VANTOREL_INSTALL_COMPONENT_DIR}
     PATTERN "*.so" EXCLUDE PATTERN "*.so.*" EXCLUDE)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/vantorel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The constants the build writes from the type library, beside vantorel.h.
+install(FILES ${VANTOREL_TYPES_HEADER} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vantorel)
 
 install(EXPORT VantorelTargets NAMESPACE Vantorel:: DESTINATION ${VANTOREL_INSTALL_CMAKE_DIR})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/VantorelConfig.cmake.in

@@ -1,6 +1,8 @@
 /* A host written in C, using only vantorel.h: objects are created by
  * ProgID and their members called by dispatch id, with arguments in
- * variants. Every call returns a result code; 0 is success. */
+ * variants. Every call returns a result code; 0 is success. The constants
+ * (VTL_LightType_PointLight, VTL_ERR_InvalidLightIndex, ...) come from
+ * vantorel/vantorel_types.h, which vantorel.h includes. */
 #include <vantorel/vantorel.h>
 
 #include <stdio.h>
@@ -56,7 +58,7 @@ static void addLight(vtl_object *lighting, const char *name, int32_t type, int32
     args[0].type = VTL_STR;
     args[0].v.str = strdup(name);
     args[1] = i4(type);
-    args[2] = i4(2); /* WorldCoord */
+    args[2] = i4(VTL_LightCoordinateSystem_WorldCoord);
     args[3] = i4(color);
     args[4] = r8(intensity);
     args[5] = r8(azimuth);
@@ -81,8 +83,12 @@ int main(void)
         fprintf(stderr, "cannot create Vantorelv52.Lighting\n");
         return 1;
     }
-    addLight(lighting, "Ambient", 1, 0xFFFFFF, 10, 0, 0, 0);
-    addLight(lighting, "Sun", 2, 255 + 256 * 255 + 65536 * 235, 80, 180, 1e8, 60);
+    /* A host with a main window of its own passes its native window id,
+     * so that every dialog stays above it; this one has none (0). */
+    vtl_set_owner_window(0);
+
+    addLight(lighting, "Ambient", VTL_LightType_Ambient, 0xFFFFFF, 10, 0, 0, 0);
+    addLight(lighting, "Sun", VTL_LightType_PointLight, 255 + 256 * 255 + 65536 * 235, 80, 180, 1e8, 60);
 
     vtl_variant_init(&count);
     call(lighting, "getNLights", NULL, 0, &count);
@@ -111,16 +117,31 @@ int main(void)
          * VTL_E_EXCEPTION, with its number, source and description. */
         vtl_variant idx = i4(3), light;
         vtl_error error;
-        int32_t dispid = 0;
         memset(&error, 0, sizeof error);
         vtl_variant_init(&light);
-        vtl_get_dispid(lighting, "getLight", &dispid);
-        if (vtl_invoke(lighting, dispid, VTL_METHOD, &idx, 1, &light, &error) != VTL_E_EXCEPTION) {
+        /* The dispatch ids are constants too; no vtl_get_dispid needed. */
+        if (vtl_invoke(lighting, VTL_DISPID_Lighting_getLight, VTL_METHOD, &idx, 1, &light, &error) != VTL_E_EXCEPTION ||
+            error.number != VTL_ERR_InvalidLightIndex) {
             fprintf(stderr, "getLight(3) of two lights did not fail\n");
             return 1;
         }
         printf("getLight(3) of two lights fails, as expected: error 0x%08X from %s: %s\n", (unsigned)error.number,
                error.source, error.description);
+        vtl_variant_clear(&light);
+    }
+
+    {
+        /* A refused argument says which one and what it expected. */
+        vtl_variant idx, light;
+        vtl_error error;
+        memset(&error, 0, sizeof error);
+        idx.type = VTL_STR;
+        idx.v.str = strdup("first");
+        vtl_variant_init(&light);
+        if (vtl_invoke(lighting, VTL_DISPID_Lighting_getLight, VTL_METHOD, &idx, 1, &light, &error) ==
+            VTL_E_TYPEMISMATCH)
+            printf("getLight(\"first\") is refused: %s\n", error.description);
+        vtl_variant_clear(&idx);
         vtl_variant_clear(&light);
     }
 

@@ -6,6 +6,28 @@
  * hands out one reference, which the caller gives back with vtl_release.
  * All calls must come from the thread that runs the host's user interface.
  *
+ * Strings are UTF-8. A VTL_STR variant owns its text and frees it with the
+ * C library's free() in vtl_variant_clear, so text the host puts into a
+ * variant comes from malloc (strdup). vtl_invoke only reads the arguments:
+ * the host clears them after the call, by-reference ones too (the component
+ * frees the text it replaces in them and leaves its new text to that clear).
+ * A result's text is malloc'ed by the component and freed by clearing the
+ * result. vtl_create and vtl_get_dispid copy the names they are given; the
+ * texts of vtl_class_name and vtl_type_library belong to the component.
+ *
+ *     vtl_variant name, light;
+ *     vtl_variant_init(&name);
+ *     name.type = VTL_STR;
+ *     name.v.str = strdup("Sun");      (the variant owns the copy)
+ *     vtl_invoke(lighting, VTL_DISPID_Lighting_getLight, ...);
+ *     vtl_variant_clear(&name);        (frees it)
+ *     vtl_variant_clear(&light);       (gives the result back)
+ *
+ * A refused call says why in vtl_error, when one is passed: besides the
+ * errors a member raises (VTL_E_EXCEPTION), a VTL_E_TYPEMISMATCH or
+ * VTL_E_BADPARAMCOUNT fills it with the member as source and a description
+ * naming the argument, its position and name, and what it expected.
+ *
  * The help file: every Show... member takes help_file_name, the name of the
  * help file in the component folder without a folder: pass "vantorel.qch".
  * The dialogs' Help buttons open their pages of it (vantorel_de.qch instead
@@ -20,6 +42,11 @@
 #define VTL_API __attribute__((visibility("default")))
 #else
 #define VTL_API
+/* The enumerations (VTL_LightType_PointLight), the error numbers a member
+ * can raise (VTL_ERR_InvalidLightIndex) and every member's dispatch id
+ * (VTL_DISPID_Lighting_AddLight), written by the build from the type
+ * library. The component is built before them and does not need them. */
+#include <vantorel/vantorel_types.h>
 #endif
 
 #ifdef __cplusplus
@@ -76,14 +103,19 @@ enum { VTL_METHOD = 1, VTL_PROPERTYGET = 2, VTL_PROPERTYPUT = 4 };
 #define VTL_DISPID_VALUE 0
 #define VTL_DISPID_NEWENUM (-4)
 
-/* Creates an object of a creatable class, as "Vantorelv52.Lighting". */
+/* Creates an object of a creatable class, as "Vantorelv52.Lighting".
+ * VTL_ERR_WrongThread for a class with a dialog created on a thread other
+ * than the one that runs the host's user interface. */
 VTL_API int32_t vtl_create(const char *prog_id, vtl_object **out);
 /* The dispatch id of a member; names match without regard to case. */
 VTL_API int32_t vtl_get_dispid(vtl_object *obj, const char *name, int32_t *dispid);
 /* Calls a member. args come in natural order (first parameter first); a
  * property put takes its indexes first and the value last. By-reference
  * parameters are written back into their args element. result and error may
- * be NULL. */
+ * be NULL. error is filled for VTL_E_EXCEPTION (the member's error: number,
+ * source, description; the numbers are the VTL_ERR_ constants) and for
+ * VTL_E_TYPEMISMATCH and VTL_E_BADPARAMCOUNT (number the result code, the
+ * description names the refused argument). */
 VTL_API int32_t vtl_invoke(vtl_object *obj, int32_t dispid, int32_t flags, vtl_variant *args,
                            int32_t arg_count, vtl_variant *result, vtl_error *error);
 /* Next item of an enumerator (dispatch id -4, the member NewEnum, which
@@ -116,6 +148,12 @@ VTL_API int32_t vtl_date_from_parts(int32_t year, int32_t month, int32_t day, in
                                     int32_t second, double *date);
 VTL_API int32_t vtl_date_to_parts(double date, int32_t *year, int32_t *month, int32_t *day, int32_t *hour,
                                   int32_t *minute, int32_t *second);
+/* The host's window that owns the dialogs: every Show... made afterwards
+ * keeps its dialog above that window (its transient parent), minimised with
+ * it and, the first time, centred on it; a dialog with a remembered position
+ * opens there. native_window is an X11 window id, 0 for none (the desktop).
+ * VTL_OK, or VTL_ERR_WrongThread off the UI thread. */
+VTL_API int32_t vtl_set_owner_window(uintptr_t native_window);
 /* The type library as JSON; valid as long as the library is loaded. */
 VTL_API const char *vtl_type_library(void);
 

@@ -25,30 +25,55 @@ const ClassInfo &MaterialsProperties::staticClassInfo()
         ClassBuilder<P>("MaterialsProperties", identities::MaterialsProperties)
             .creatable()
             .get("LibraryPath", &P::LibraryPath)
+            .help("The material library folder (Textures in the component folder). Read only.")
             .get("MaterialList", &P::MaterialList)
+            .help("The thread's list of the materials loaded for the drawing (clsMaterialList). Read only.")
             .property("textureName", &P::textureName, &P::settextureName)
+            .help("The chosen material, named as its texturepreset (Woods\\Oak.tex); empty for none.")
             .property("textureHandle", &P::textureHandle, &P::settextureHandle)
+            .help("The drawing's handle of the chosen material; empty for a library file.")
             .property("projectionType", &P::projectionType, &P::setprojectionType)
+            .help("Texture projection (MaterialsPropertiesProjectionType): planar, cylindrical or spherical; other values are ignored.")
             .property("normalType", &P::normalType, &P::setnormalType)
+            .help("Projection normal (MaterialsPropertiesNormalType): an axis, the entity normal or the user's vector in normal.")
             .property("normal", &P::normal, &P::setnormal, {"idx"})
+            .help("x, y, z (idx 0 to 2) of the normal or major axis, to two decimals.")
             .property("Center", &P::Center, &P::setCenter, {"idx"})
+            .help("x, y, z (idx 0 to 2) of the mapping center, to two decimals; 0 for an empty box.")
             .property("AutoCenter", &P::AutoCenter, &P::setAutoCenter)
+            .help("Whether the center is found automatically (empties the center boxes).")
             .property("TexScale", &P::TexScale, &P::setTexScale, {"idx"})
+            .help("Scale factors (idx 0 to 2); a locked box reads as the first one, an empty one as 1.")
             .property("Rotation", &P::Rotation, &P::setRotation)
+            .help("Rotation of the texture in degrees, to two decimals.")
             .property("Skew", &P::Skew, &P::setSkew)
+            .help("Skew of the texture, to two decimals.")
             .property("fit", &P::fit, &P::setfit)
+            .help("Fit the texture to the entity (empties the center and scale boxes).")
             .property("maintainAR", &P::maintainAR, &P::setmaintainAR)
+            .help("Keep the aspect ratio: scale boxes 2 and 3 follow the first.")
             .property("tile", &P::tile, &P::settile)
+            .help("Repeat the texture.")
             .property("shadowOnly", &P::shadowOnly, &P::setshadowOnly)
+            .help("Render only the entity's shadow (Hide Surface).")
             .get("DialogResult", &P::DialogResult)
+            .help("How the last run of the dialog ended (MaterialsPropertiesDialogResults). Read only.")
             .method("getLibraryMaterials", &P::getLibraryMaterials)
+            .help("A new SortedStringList of every .tex file of the library, relative to the library folder.")
             .method("ShowBG", &P::ShowBG, {"help_file_name"})
+            .help("Runs the material assignment dialog for the background; NoDisplay without a display.")
             .method("Show", &P::Show, {"ent_name", "help_file_name"})
+            .help("Runs the material assignment dialog for the entity described by ent_name; NoDisplay without a display.")
             .method("ShowLibrary", &P::ShowLibrary, {"help_file_name"})
+            .help("Runs the dialog for browsing and editing the library; NoDisplay without a display.")
             .method("ShowBGLight", &P::ShowBGLight, {"help_file_name"})
+            .help("ShowBG for a light's material.")
             .method("ShowLight", &P::ShowLight, {"ent_name", "help_file_name"})
+            .help("Show for a light's material, without Hide Surface.")
             .method("ShowLibraryLight", &P::ShowLibraryLight, {"help_file_name"})
+            .help("ShowLibrary for lights' materials.")
             .method("DoUnload", &P::DoUnload)
+            .help("Unloads the dialog: the mapping returns to its defaults and textureName to empty; WrongThread off the UI thread.")
             .build();
     return info;
 }
@@ -148,32 +173,32 @@ std::shared_ptr<SortedStringList> MaterialsProperties::getLibraryMaterials()
 
 MaterialsPropertiesDialogResults MaterialsProperties::ShowBG(const QString &help_file_name)
 {
-    return closingHelp(Dialog::dialog().ShowBG(help_file_name, false, nullptr));
+    return closingHelp(Dialog::toShow().ShowBG(help_file_name, false, nullptr));
 }
 
 MaterialsPropertiesDialogResults MaterialsProperties::Show(const QString &ent_name, const QString &help_file_name)
 {
-    return closingHelp(Dialog::dialog().ShowNormal(ent_name, help_file_name, false, nullptr));
+    return closingHelp(Dialog::toShow().ShowNormal(ent_name, help_file_name, false, nullptr));
 }
 
 MaterialsPropertiesDialogResults MaterialsProperties::ShowLibrary(const QString &help_file_name)
 {
-    return closingHelp(Dialog::dialog().ShowLibrary(help_file_name, false, nullptr));
+    return closingHelp(Dialog::toShow().ShowLibrary(help_file_name, false, nullptr));
 }
 
 MaterialsPropertiesDialogResults MaterialsProperties::ShowBGLight(const QString &help_file_name)
 {
-    return closingHelp(Dialog::dialog().ShowBG(help_file_name, true, nullptr));
+    return closingHelp(Dialog::toShow().ShowBG(help_file_name, true, nullptr));
 }
 
 MaterialsPropertiesDialogResults MaterialsProperties::ShowLight(const QString &ent_name, const QString &help_file_name)
 {
-    return closingHelp(Dialog::dialog().ShowNormal(ent_name, help_file_name, true, nullptr));
+    return closingHelp(Dialog::toShow().ShowNormal(ent_name, help_file_name, true, nullptr));
 }
 
 MaterialsPropertiesDialogResults MaterialsProperties::ShowLibraryLight(const QString &help_file_name)
 {
-    return closingHelp(Dialog::dialog().ShowLibrary(help_file_name, true, nullptr));
+    return closingHelp(Dialog::toShow().ShowLibrary(help_file_name, true, nullptr));
 }
 
 void MaterialsProperties::DoUnload() { Dialog::unload(); }

@@ -3,6 +3,8 @@
 #include <vantorel/Object.h>
 #include <vantorel/vantorel.h>
 
+#include "frame/automation/ErrorNumbers.h"
+
 #include <QApplication>
 #include <QThread>
 
@@ -13,14 +15,25 @@ namespace vantorel::Application {
 
 namespace {
 
-// The RPC_E_WRONG_THREAD of automation hosts: an object used from a thread
-// other than the one it belongs to.
-constexpr int32_t WrongThread = static_cast<int32_t>(0x8001010Eu);
-
 bool &ownApplication()
 {
     static bool created = false;
     return created;
+}
+
+// The component made its application offscreen because the process has no
+// display, not because the host asked for offscreen: nobody can see or
+// answer a dialog then.
+bool &offscreenForLackOfDisplay()
+{
+    static bool chosen = false;
+    return chosen;
+}
+
+[[noreturn]] void wrongThread(const QString &source)
+{
+    throw AutomationError(automation::WrongThreadError, source,
+                          QString::fromUtf8(automation::errorNumber(automation::WrongThreadError)->description));
 }
 
 bool hasDisplay()
@@ -37,8 +50,10 @@ void createApplication()
     static char platformOption[] = "-platform";
     static char offscreen[] = "offscreen";
     static char *argv[] = {program, platformOption, offscreen, nullptr};
-    if (!hasDisplay())
+    if (!hasDisplay()) {
         argc = 3;
+        offscreenForLackOfDisplay() = true;
+    }
 
     // Qt sets the process locale from the environment; the host's number
     // formatting must not change under it.
@@ -60,9 +75,22 @@ void ensure(const QString &source)
                               QStringLiteral("The host runs a Qt application without widgets; the component's "
                                              "dialogs need a QApplication."));
     if (QThread::currentThread() != QCoreApplication::instance()->thread())
-        throw AutomationError(WrongThread, source,
-                              QStringLiteral("The component's dialogs can only be used on the thread that runs the "
-                                             "host's user interface."));
+        wrongThread(source);
+}
+
+void checkThread(const QString &source)
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread())
+        wrongThread(source);
+}
+
+void ensureCanShow(const QString &source)
+{
+    ensure(source);
+    if (offscreenForLackOfDisplay())
+        throw AutomationError(automation::NoDisplayError, source,
+                              QString::fromUtf8(automation::errorNumber(automation::NoDisplayError)->description));
 }
 
 bool createdByComponent() { return ownApplication(); }

@@ -16,26 +16,45 @@ const ClassInfo &Lighting::staticClassInfo()
         ClassBuilder<Lighting>("Lighting", identities::Lighting)
             .creatable()
             .method("removeLight", &Lighting::removeLight, {"idx"})
+            .help("Removes the light at idx (1 to getNLights); InvalidLightIndex otherwise.")
             .method("getLight", &Lighting::getLight, {"idx"})
+            .help("The light at idx (1 to getNLights), shared with the list; InvalidLightIndex otherwise.")
             .method("Show", &Lighting::Show, {"help_file_name"})
+            .help("Runs the lighting dialog over the list; true when the user chose OK (edits stay on Cancel too); NoDisplay without a display.")
             .method("ShowLight", &Lighting::ShowLight, {"help_file_name"})
+            .help("Show in the reduced layout: no Distant choice, no diameter, no sun calculator.")
             .method("DoUnload", &Lighting::DoUnload)
+            .help("Unloads the lighting dialog; the list stays; WrongThread off the UI thread.")
             .method("clearLights", &Lighting::clearLights)
+            .help("Empties the list.")
             .method("AddLight", &Lighting::AddLight,
                     {"name", "ltype", "csys", "col", "intens", "azi", "dist", "elev", "diam", "sun_td"})
+            .help("Appends a light made of the ten values (as the Light fields) and returns it.")
             .method("getNLights", &Lighting::getNLights)
+            .help("The number of lights in the list.")
             .method("getLightName", &Lighting::getLightName, {"idx"})
+            .help("Name of the light at idx; InvalidLightIndex outside 1 to getNLights.")
             .method("getLightType", &Lighting::getLightType, {"idx"})
+            .help("LightType of the light at idx; InvalidLightIndex outside 1 to getNLights.")
             .method("getLightCoordinateSystem", &Lighting::getLightCoordinateSystem, {"idx"})
+            .help("LightCoordinateSystem of the light at idx; InvalidLightIndex outside 1 to getNLights.")
             .method("getLightColor", &Lighting::getLightColor, {"idx"})
+            .help("Color (red + 256 green + 65536 blue) of the light at idx; InvalidLightIndex outside 1 to getNLights.")
             .method("getLightIntensity", &Lighting::getLightIntensity, {"idx"})
+            .help("Intensity of the light at idx; InvalidLightIndex outside 1 to getNLights.")
             .method("getLightAzimuth", &Lighting::getLightAzimuth, {"idx"})
+            .help("Azimuth in degrees (Y in XYZCoord) of the light at idx; InvalidLightIndex outside 1 to getNLights.")
             .method("getLightDistance", &Lighting::getLightDistance, {"idx"})
+            .help("Distance (X in XYZCoord) of the light at idx; InvalidLightIndex outside 1 to getNLights.")
             .method("getLightDiameter", &Lighting::getLightDiameter, {"idx"})
+            .help("Diameter of the light source at idx; InvalidLightIndex outside 1 to getNLights.")
             .method("getLightElevation", &Lighting::getLightElevation, {"idx"})
+            .help("Elevation in degrees (Z in XYZCoord) of the light at idx; InvalidLightIndex outside 1 to getNLights.")
             .method("getLightSunTime", &Lighting::getLightSunTime, {"idx"})
+            .help("Local date and time of the sun calculator for the light at idx; InvalidLightIndex outside 1 to getNLights.")
             .method("calculateSunPosition", &Lighting::calculateSunPosition,
                     {"latitude", "longitude", "TimeZone", "daytime", "Azimuth", "Elevation"})
+            .help("The sun's Azimuth and Elevation (degrees, by reference) at latitude and longitude (degrees, north and east positive), TimeZone (hours east of UTC) and the local daytime.")
             .build();
     return info;
 }
@@ -73,14 +92,14 @@ std::shared_ptr<Light> Lighting::getLight(int32_t idx) { return at(idx, &Lightin
 
 bool Lighting::Show(const QString &help_file_name)
 {
-    Dialog::dialog().lights = this;
-    return closingHelp(Dialog::dialog().ShowForm(help_file_name, nullptr));
+    Dialog::toShow().lights = this;
+    return closingHelp(Dialog::toShow().ShowForm(help_file_name, nullptr));
 }
 
 bool Lighting::ShowLight(const QString &help_file_name)
 {
-    Dialog::dialog().lights = this;
-    return closingHelp(Dialog::dialog().ShowLight(help_file_name, nullptr));
+    Dialog::toShow().lights = this;
+    return closingHelp(Dialog::toShow().ShowLight(help_file_name, nullptr));
 }
 
 // Unloading never fails: an unloaded dialog has nothing to unload, and one in

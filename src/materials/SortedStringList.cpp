@@ -17,9 +17,12 @@ const ClassInfo &SortedStringList::staticClassInfo()
     using S = SortedStringList;
     static const ClassInfo info = ClassBuilder<S>("SortedStringList", identities::SortedStringList)
                                       .method("Count", &S::Count)
+                                      .help("The number of entries.")
                                       .item("item", &S::item, {"Index"})
+                                      .help("The entry at Index (1 to Count); SubscriptOutOfRange otherwise. The default member.")
                                       .newEnum(&S::items)
                                       .method(0x60030002, "add", &S::add, {"str"})
+                                      .help("Inserts str at its sorted place (case ignored); nothing when an equal entry is there already.")
                                       .build();
     return info;
 }

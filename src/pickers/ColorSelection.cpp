@@ -14,8 +14,11 @@ const ClassInfo &ColorSelection::staticClassInfo()
     static const ClassInfo info = ClassBuilder<ColorSelection>("ColorSelection", identities::ColorSelection)
                                       .creatable()
                                       .method("setColor", &ColorSelection::setColor, {"idx", "col", "desc"})
+                                      .help("Swatch idx (1 to 255) shows col (red + 256 green + 65536 blue) with the tool tip desc; ControlArrayElementMissing for another idx.")
                                       .method("Show", &ColorSelection::Show, {"help_file_name"})
+                                      .help("Runs the color picker; the chosen index, or -1 for none; NoDisplay without a display.")
                                       .method("DoUnload", &ColorSelection::DoUnload)
+                                      .help("Unloads the picker: the colors set are discarded; WrongThread off the UI thread.")
                                       .build();
     return info;
 }

@@ -12,10 +12,15 @@ const ClassInfo &LayerSelection::staticClassInfo()
     static const ClassInfo info = ClassBuilder<LayerSelection>("LayerSelection", identities::LayerSelection)
                                       .creatable()
                                       .method("clear", &LayerSelection::clear)
+                                      .help("Removes every row of the picker.")
                                       .method("addLayer", &LayerSelection::addLayer, {"name", "desc"})
+                                      .help("Appends a row: the layer's name and its description.")
                                       .method("Show", &LayerSelection::Show, {"help_file_name"})
+                                      .help("Runs the layer picker; true when the user clicked a row, false for Done; NoDisplay without a display.")
                                       .method("getSelectedLayerHandle", &LayerSelection::getSelectedLayerHandle)
+                                      .help("The name of the selected row; empty when no row is selected.")
                                       .method("DoUnload", &LayerSelection::DoUnload)
+                                      .help("Unloads the picker: its rows are discarded; WrongThread off the UI thread.")
                                       .build();
     return info;
 }

@@ -26,28 +26,51 @@ const ClassInfo &RenderOptions::staticClassInfo()
         ClassBuilder<R>("RenderOptions", identities::RenderOptions)
             .creatable()
             .property("RenderingQuality", &R::RenderingQuality, &R::setRenderingQuality)
+            .help("Quality preset: \"Low Quality\", \"Medium Quality\", \"High Quality\" or \"Very High Quality\" (English in every language); other values are ignored when written.")
             .property("AntialiasingSamples", &R::AntialiasingSamples, &R::setAntialiasingSamples)
+            .help("Antialiasing samples per pixel; 0 when antialiasing is off, and a value below 1 written turns it off.")
             .property("RayDepth", &R::RayDepth, &R::setRayDepth)
+            .help("Maximum number of ray reflections; reads 1 while its box holds no number.")
             .property("ShadowTestingThreshold", &R::ShadowTestingThreshold, &R::setShadowTestingThreshold)
+            .help("Shadow testing threshold, 0.00 to 1.00 in steps of 0.01; other values raise InvalidPropertyValue.")
             .property("SurfaceSmoothing", &R::SurfaceSmoothing, &R::setSurfaceSmoothing)
+            .help("Smooth curved surfaces: 0 unchecked, 1 checked, 2 grayed; other values raise InvalidPropertyValue.")
             .property("DoubleSided", &R::DoubleSided, &R::setDoubleSided)
+            .help("Render both sides of surfaces: 0 unchecked, 1 checked, 2 grayed; other values raise InvalidPropertyValue.")
             .get("SaveFile", &R::SaveFile)
+            .help("Full name of the image file chosen by the last Render or Save Last Image; kept across DoUnload. Read only.")
             .property("ShowFloor", &R::ShowFloor, &R::setShowFloor)
+            .help("Draw a floor under the scene: 0 unchecked, 1 checked, 2 grayed; other values raise InvalidPropertyValue.")
             .property("FloorSize", &R::FloorSize, &R::setFloorSize)
+            .help("Floor size factor, 0.00 to 5.00 in steps of 0.05; other values raise InvalidPropertyValue.")
             .get("ImageWidth", &R::ImageWidth)
+            .help("Width in pixels of the Render to File image; reading fails with TypeMismatch while the box holds no number.")
             .get("ImageHeight", &R::ImageHeight)
+            .help("Height in pixels of the Render to File image; reading fails with TypeMismatch while the box holds no number.")
             .put("ImageWidth", &R::setImageWidth)
+            .help("Width in pixels of the Render to File image; reading fails with TypeMismatch while the box holds no number.")
             .put("ImageHeight", &R::setImageHeight)
+            .help("Height in pixels of the Render to File image; reading fails with TypeMismatch while the box holds no number.")
             .property("LightSamples", &R::LightSamples, &R::setLightSamples)
+            .help("Shadow samples per light: 0, 4, 9, 16, 25, 36, 49, 64, 81 or 100; other values raise InvalidPropertyValue.")
             .property("latitude", &R::latitude, &R::setlatitude)
+            .help("Site latitude in degrees, north positive, kept to two decimals; writing it clears the city selection.")
             .property("longitude", &R::longitude, &R::setlongitude)
+            .help("Site longitude in degrees, east positive, kept to two decimals; writing it clears the city selection.")
             .property("TimeZone", &R::TimeZone, &R::setTimeZone)
+            .help("Site time zone in hours ahead of UTC; an offset the time-zone list does not hold raises InvalidPropertyValue.")
             .property("cityName", &R::cityName, &R::setcityName)
+            .help("Selected city of the site page, \"\" for none; writing a listed city copies its latitude, longitude and time zone.")
             .property("orientation", &R::orientation, &R::setorientation)
+            .help("Direction of north on the drawing, in degrees.")
             .method("Show", &R::Show, {"help_file_name"})
+            .help("Runs the whole render settings dialog and returns the command the user chose (RenderingOptionsCommands); NoDisplay without a display.")
             .method("ShowLight", &R::ShowLight, {"help_file_name"})
+            .help("Runs the reduced dialog (surface settings and the rendered-image buttons) and returns the chosen command; NoDisplay without a display.")
             .method("ShowSite", &R::ShowSite, {"help_file_name"})
+            .help("Runs the site page alone and returns the chosen command; NoDisplay without a display.")
             .method("DoUnload", &R::DoUnload)
+            .help("Unloads the dialog: every property but SaveFile reads its default again; WrongThread off the UI thread.")
             .build();
     return info;
 }
@@ -279,17 +302,17 @@ void RenderOptions::setorientation(double value)
 
 RenderingOptionsCommands RenderOptions::Show(const QString &help_file_name)
 {
-    return closingHelp(dialog().ShowNormal(help_file_name, nullptr));
+    return closingHelp(Dialog::toShow().ShowNormal(help_file_name, nullptr));
 }
 
 RenderingOptionsCommands RenderOptions::ShowLight(const QString &help_file_name)
 {
-    return closingHelp(dialog().ShowLight(help_file_name, nullptr));
+    return closingHelp(Dialog::toShow().ShowLight(help_file_name, nullptr));
 }
 
 RenderingOptionsCommands RenderOptions::ShowSite(const QString &help_file_name)
 {
-    return dialog().ShowSite(help_file_name, nullptr);
+    return Dialog::toShow().ShowSite(help_file_name, nullptr);
 }
 
 void RenderOptions::DoUnload() { Dialog::unload(); }

@@ -1,25 +1,45 @@
 // The component in a host without a Qt application and without a display:
 // the first use creates the application on the offscreen platform, leaves
-// the host's number locale alone, and other threads get an error instead of
-// a crash.
+// the host's number locale alone, every Show fails at once instead of
+// waiting for a user who cannot exist, and other threads get an error
+// instead of a crash.
 #include "frame/Application.h"
 #include "frame/ComponentFolder.h"
 
 #include <vantorel/Object.h>
+#include <vantorel/clsMaterial.h>
 #include <vantorel/vantorel.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstring>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
+
+int32_t dispid(vtl_object *obj, const char *name)
+{
+    int32_t id = 0;
+    EXPECT_EQ(vtl_get_dispid(obj, name, &id), VTL_OK) << name;
+    return id;
+}
+
+vtl_variant text(const char *value)
+{
+    vtl_variant v;
+    v.type = VTL_STR;
+    v.v.str = strdup(value);
+    return v;
+}
 
 std::string localeOf(int category)
 {
@@ -68,11 +88,82 @@ TEST(Bootstrap, AnotherThreadGetsAClearErrorInsteadOfACrash)
     });
     worker.join();
     vtl_release(picker);
-    EXPECT_EQ(created, VTL_E_FAIL) << "creating on another thread fails, the host survives";
+    EXPECT_EQ(created, VTL_ERR_WrongThread) << "creating on another thread fails, the host survives";
     ASSERT_EQ(called, VTL_E_EXCEPTION);
     EXPECT_EQ(static_cast<uint32_t>(error.number), 0x8001010Eu);
     EXPECT_STREQ(error.source, "LayerDialog");
     EXPECT_TRUE(std::string(error.description).find("thread") != std::string::npos);
+}
+
+TEST(Bootstrap, WithoutADisplayEveryShowFailsAtOnceAndChangesNothing)
+{
+    struct Case {
+        const char *progId;
+        const char *show;
+        std::vector<const char *> args;
+    };
+    const Case cases[] = {
+        {"Vantorelv52.RenderOptions", "Show", {"vantorel.qch"}},
+        {"Vantorelv52.RenderOptions", "ShowSite", {""}},
+        {"Vantorelv52.Lighting", "ShowLight", {""}},
+        {"Vantorelv52.MaterialsProperties", "Show", {"Entity 1", ""}},
+        {"Vantorelv52.MaterialsProperties", "ShowLibrary", {""}},
+        {"Vantorelv52.LayerSelection", "Show", {""}},
+        {"Vantorelv52.ColorSelection", "Show", {""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.progId) + "." + c.show);
+        vtl_object *obj = nullptr;
+        ASSERT_EQ(vtl_create(c.progId, &obj), VTL_OK);
+        std::vector<vtl_variant> args;
+        for (const char *arg : c.args)
+            args.push_back(text(arg));
+        vtl_error error{};
+        EXPECT_EQ(vtl_invoke(obj, dispid(obj, c.show), VTL_METHOD, args.data(), static_cast<int32_t>(args.size()),
+                             nullptr, &error),
+                  VTL_E_EXCEPTION);
+        EXPECT_EQ(error.number, VTL_ERR_NoDisplay);
+        EXPECT_TRUE(std::string(error.description).find("no display") != std::string::npos) << error.description;
+        for (vtl_variant &arg : args)
+            vtl_variant_clear(&arg);
+        vtl_release(obj);
+    }
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << qPrintable(window->objectName()) << " was shown";
+    // The overwrite question of a material would wait the same way.
+    auto material = std::make_shared<vantorel::clsMaterial>();
+    material->settexturepreset(QStringLiteral("Woods\\Oak"));
+    try {
+        material->save(true);
+        ADD_FAILURE() << "save(True) asked a question nobody can answer";
+    } catch (const vantorel::AutomationError &e) {
+        EXPECT_EQ(e.number(), VTL_ERR_NoDisplay);
+        EXPECT_EQ(e.source(), QStringLiteral("clsMaterial!save"));
+    }
+    EXPECT_EQ(material->texturepreset(), QStringLiteral("Woods\\Oak")) << "the refused save changed the record";
+}
+
+TEST(Bootstrap, MembersThatCanOpenAWindowRefuseOtherThreads)
+{
+    vtl_object *options = nullptr;
+    ASSERT_EQ(vtl_create("Vantorelv52.RenderOptions", &options), VTL_OK);
+    auto material = std::make_shared<vantorel::clsMaterial>();
+    int32_t unloaded = VTL_OK;
+    vtl_error error{};
+    std::optional<int32_t> saved;
+    std::thread worker([&] {
+        unloaded = vtl_invoke(options, dispid(options, "DoUnload"), VTL_METHOD, nullptr, 0, nullptr, &error);
+        try {
+            material->save(true);
+        } catch (const vantorel::AutomationError &e) {
+            saved = e.number();
+        }
+    });
+    worker.join();
+    vtl_release(options);
+    ASSERT_EQ(unloaded, VTL_E_EXCEPTION) << "DoUnload from a worker did nothing and said nothing";
+    EXPECT_EQ(error.number, VTL_ERR_WrongThread);
+    EXPECT_EQ(saved, std::optional<int32_t>(VTL_ERR_WrongThread)) << "save(True) would ask on the worker";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "frame/automation/Registry.h"
 #include "frame/automation/Variant.h"
 
+#include <vantorel/Enums.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace vantorel;
 using namespace vantorel::automation;
@@ -73,10 +76,28 @@ TEST(CApi, EveryRefusedCallHasItsOwnResult)
         vtl_variant_clear(&result);
     }
 
+    // The refusals of the arguments say which one and why, in the error a
+    // host passes anyway.
+    vtl_error refusal{};
     std::vector<CVariant> tooMany{CVariant::i4(1)};
-    EXPECT_EQ(lighting.call("getNLights", VTL_METHOD, tooMany), VTL_E_BADPARAMCOUNT);
+    EXPECT_EQ(lighting.call("getNLights", VTL_METHOD, tooMany, nullptr, &refusal), VTL_E_BADPARAMCOUNT);
+    EXPECT_EQ(refusal.number, VTL_E_BADPARAMCOUNT);
+    EXPECT_STREQ(refusal.source, "Lighting!getNLights");
+    EXPECT_STREQ(refusal.description, "Lighting!getNLights takes 0 arguments (), not 1");
     std::vector<CVariant> notANumber{CVariant::str(QStringLiteral("one"))};
-    EXPECT_EQ(lighting.call("getLight", VTL_METHOD, notANumber), VTL_E_TYPEMISMATCH);
+    EXPECT_EQ(lighting.call("getLight", VTL_METHOD, notANumber, nullptr, &refusal), VTL_E_TYPEMISMATCH);
+    EXPECT_STREQ(refusal.description, "Argument 1 (idx) of Lighting!getLight: expected long, got a string");
+    std::vector<CVariant> addLight{CVariant::str(QStringLiteral("Sun")), CVariant::str(QStringLiteral("sun")),
+                                   CVariant::i4(1), CVariant::i4(0), CVariant::r8(1), CVariant::r8(0),
+                                   CVariant::r8(0), CVariant::r8(0), CVariant::r8(0), CVariant::date(0)};
+    EXPECT_EQ(lighting.call("AddLight", VTL_METHOD, addLight, nullptr, &refusal), VTL_E_TYPEMISMATCH);
+    EXPECT_STREQ(refusal.description, "Argument 2 (ltype) of Lighting!AddLight: expected LightType, got a string");
+    vtl_variant unknownKind{};
+    unknownKind.type = 77;
+    EXPECT_EQ(vtl_invoke(lighting.get(), 0x60030000, VTL_METHOD, &unknownKind, 1, nullptr, &refusal),
+              VTL_E_TYPEMISMATCH);
+    EXPECT_STREQ(refusal.description,
+                 "Argument 1 (idx) of Lighting!removeLight: expected long, got a variant of unknown type 77");
 
     // A string holding a number converts to a number parameter; an index out
     // of the 32-bit range is the overflow error, reported as an exception.
@@ -138,6 +159,64 @@ TEST(CApi, RegisteringWritesTheRegistrationFileAndUnregisteringRemovesIt)
     EXPECT_TRUE(found);
     EXPECT_EQ(DllUnregisterServer(), 0);
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(TypeLibrary, ListsEveryErrorNumberAsTheCHeaderNamesIt)
+{
+    const QJsonObject lib = QJsonDocument::fromJson(vtl_type_library()).object();
+    std::map<QString, std::pair<int32_t, QString>> errors;
+    for (const QJsonValue &e : lib.value(QStringLiteral("errors")).toArray()) {
+        const QJsonObject error = e.toObject();
+        errors[error.value(QStringLiteral("name")).toString()] = {error.value(QStringLiteral("number")).toInt(),
+                                                                  error.value(QStringLiteral("description")).toString()};
+        EXPECT_FALSE(error.value(QStringLiteral("help")).toString().isEmpty());
+    }
+    const std::vector<std::tuple<const char *, int32_t, const char *>> expected = {
+        {"InvalidLightIndex", VTL_ERR_InvalidLightIndex, "Invalid Light Index"},
+        {"InvalidMaterialIndex", VTL_ERR_InvalidMaterialIndex, "Invalid Material Index"},
+        {"Overflow", VTL_ERR_Overflow, "Overflow"},
+        {"TypeMismatch", VTL_ERR_TypeMismatch, "Type mismatch"},
+        {"InvalidPropertyValue", VTL_ERR_InvalidPropertyValue, "Invalid property value"},
+        {"WrongThread", VTL_ERR_WrongThread, nullptr},
+        {"NoDisplay", VTL_ERR_NoDisplay, nullptr},
+    };
+    for (const auto &[name, number, description] : expected) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(errors.count(QString::fromLatin1(name)), 1u);
+        EXPECT_EQ(errors[QString::fromLatin1(name)].first, number);
+        if (description) {
+            EXPECT_EQ(errors[QString::fromLatin1(name)].second, QString::fromLatin1(description));
+        }
+    }
+    EXPECT_EQ(static_cast<uint32_t>(VTL_ERR_InvalidLightIndex), 0x80040801u);
+    EXPECT_EQ(static_cast<uint32_t>(VTL_ERR_InvalidMaterialIndex), 0x800400C8u);
+    EXPECT_EQ(static_cast<uint32_t>(VTL_ERR_InvalidPropertyValue), 0x800A0000u + 380);
+    EXPECT_EQ(static_cast<uint32_t>(VTL_ERR_Overflow), 0x800A0000u + 6);
+    EXPECT_EQ(static_cast<uint32_t>(VTL_ERR_TypeMismatch), 0x800A0000u + 13);
+    // The enumerations and dispatch ids of the header are the type library's.
+    EXPECT_EQ(VTL_LightType_PointLight, vantorel::PointLight);
+    EXPECT_EQ(VTL_LightingErrors_InvalidLightIndex, vantorel::InvalidLightIndex);
+    EXPECT_EQ(VTL_MaterialLocationType_MatLocBoth, vantorel::MatLocBoth);
+    EXPECT_EQ(VTL_DISPID_Lighting_getNLights, 0x60030007);
+}
+
+// The member tables carry one line for host developers per member: the type
+// library, the C header, the Python stubs and the API reference all show it.
+TEST(TypeLibrary, EveryMemberIsDocumented)
+{
+    const QJsonObject lib = QJsonDocument::fromJson(vtl_type_library()).object();
+    int members = 0;
+    for (const QJsonValue &c : lib.value(QStringLiteral("classes")).toArray()) {
+        const QJsonObject cls = c.toObject();
+        for (const QJsonValue &m : cls.value(QStringLiteral("members")).toArray()) {
+            const QJsonObject member = m.toObject();
+            ++members;
+            EXPECT_GE(member.value(QStringLiteral("help")).toString().size(), 10)
+                << qPrintable(cls.value(QStringLiteral("name")).toString()) << "."
+                << qPrintable(member.value(QStringLiteral("name")).toString()) << " has no documentation";
+        }
+    }
+    EXPECT_GT(members, 100);
 }
 
 TEST(TypeLibrary, IdentitiesAreFixedAndEnumerationsComplete)

@@ -3,6 +3,7 @@
 #include "frame/Twips.h"
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/DialogHost.h"
+#include "frame/dialogs/OwnerWindow.h"
 #include "testkit/AutomationErrors.h"
 #include "testkit/ModalDriver.h"
 
@@ -10,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+
+#include <vantorel/vantorel.h>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +160,55 @@ TEST(DialogLifecycle, AFormUnloadedUnseenKeepsTheRememberedPosition)
     dialog.load();
     dialog.unload();
     EXPECT_EQ(dialog.rememberedPosition(), (DialogPosition{1500, 1500}));
+}
+
+// The host's main window, as a Qt host gives it (setOwnerWindow) and by its
+// native id through the C interface (vtl_set_owner_window). The offscreen
+// platform has no foreign windows, so the id is one of this process's own
+// windows, as a host with a Qt binding passes it; under X11 the component
+// wraps another toolkit's window id the same way.
+TEST(DialogLifecycle, TheHostsOwnerWindowOwnsEveryRunAndCentresTheFirst)
+{
+    QWindow host;
+    host.setGeometry(100, 80, 640, 480);
+    host.create();
+    for (const bool byNativeId : {false, true}) {
+        SCOPED_TRACE(byNativeId ? "vtl_set_owner_window" : "setOwnerWindow");
+        if (byNativeId)
+            ASSERT_EQ(vtl_set_owner_window(static_cast<uintptr_t>(host.winId())), VTL_OK);
+        else
+            setOwnerWindow(&host);
+        ProbeDialog &dialog = probe();
+        testkit::ModalDriver driver;
+        driver.on(QStringLiteral("ProbeDialog"), [&](QWidget &w) {
+            const QWindow *parent = w.windowHandle()->transientParent();
+            ASSERT_NE(parent, nullptr) << "the dialog is not owned by the host's window";
+            EXPECT_EQ(parent->winId(), host.winId());
+            if (!byNativeId) {
+                EXPECT_EQ(parent, &host);
+            }
+            EXPECT_EQ(w.pos(), host.frameGeometry().center() + QPoint(1, 1) - QPoint(w.width() / 2, w.height() / 2))
+                << "the first run opens centred on the owner";
+            w.move(300, 200);
+            testkit::click(w, QStringLiteral("OKButton"));
+        });
+        dialog.ShowForm(QString(), nullptr);
+        driver.on(QStringLiteral("ProbeDialog"), [&](QWidget &w) {
+            EXPECT_EQ(w.pos(), QPoint(300, 200)) << "a remembered position beats the owner";
+            EXPECT_NE(w.windowHandle()->transientParent(), nullptr);
+            testkit::click(w, QStringLiteral("OKButton"));
+        });
+        dialog.ShowForm(QString(), nullptr);
+    }
+    ASSERT_EQ(vtl_set_owner_window(0), VTL_OK);
+    ProbeDialog &dialog = probe();
+    testkit::ModalDriver driver;
+    driver.on(QStringLiteral("ProbeDialog"), [&](QWidget &w) {
+        EXPECT_EQ(w.windowHandle()->transientParent(), nullptr) << "0 gives the dialogs back to the desktop";
+        EXPECT_EQ(w.pos(), centredOnScreen(w));
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    dialog.ShowForm(QString(), nullptr);
 }
 
 TEST(DialogControls, ArrayElementsAreFoundByIndexAndAMissingOneIsTheCallersError)

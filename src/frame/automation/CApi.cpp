@@ -6,6 +6,7 @@
 #include "frame/automation/Enumerator.h"
 #include "frame/automation/ErrorSources.h"
 #include "frame/automation/Registry.h"
+#include "frame/dialogs/OwnerWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,41 @@ void fillError(vtl_error *error, int32_t number, const QString &source, const QS
     copyBounded(error->description, sizeof error->description, description);
 }
 
+QString parameterList(const MemberInfo &member)
+{
+    QStringList names;
+    for (const ParamInfo &p : member.params)
+        names << p.name;
+    return names.join(QLatin1String(", "));
+}
+
+QString variantKind(const vtl_variant &v)
+{
+    switch (v.type) {
+    case VTL_EMPTY: return QStringLiteral("an empty variant");
+    case VTL_NULL: return QStringLiteral("a null");
+    case VTL_I2: return QStringLiteral("a short");
+    case VTL_I4: return QStringLiteral("a long");
+    case VTL_R8: return QStringLiteral("a double");
+    case VTL_DATE: return QStringLiteral("a date");
+    case VTL_BOOL: return QStringLiteral("a boolean");
+    case VTL_STR: return QStringLiteral("a string");
+    case VTL_OBJECT: return QStringLiteral("an object");
+    default: return QStringLiteral("a variant of unknown type %1").arg(v.type);
+    }
+}
+
+// "Argument 2 (ltype) of Lighting!AddLight: expected a LightType, got a
+// string", so a host sees which of many arguments was refused.
+QString refusedArgument(const MemberInfo &member, const QString &source, const vtl_variant &given, int index)
+{
+    const ParamInfo &param = member.params[static_cast<std::size_t>(index)];
+    return QStringLiteral("Argument %1 (%2) of %3: expected %4%5, got %6")
+        .arg(index + 1)
+        .arg(param.name, source, param.byRef ? QStringLiteral("by reference ") : QString(), param.type.name(),
+             variantKind(given));
+}
+
 struct ClassFactory {
     vtl_class_factory base;
     const ClassInfo *cls;
@@ -119,6 +155,10 @@ int32_t createObject(const ClassInfo &cls, vtl_object **out)
     try {
         *out = newHandle(cls.create());
         return VTL_OK;
+    } catch (const AutomationError &e) {
+        // A dialog-backed class on the wrong thread, an application without
+        // widgets: the number says which.
+        return e.number();
     } catch (const std::bad_alloc &) {
         return VTL_E_OUTOFMEMORY;
     } catch (...) {
@@ -193,13 +233,26 @@ int32_t vtl_invoke(vtl_object *obj, int32_t dispid, int32_t flags, vtl_variant *
     const MemberInfo *member = obj->target->classInfo().find(dispid, flags);
     if (!member)
         return VTL_E_MEMBERNOTFOUND;
-    if (static_cast<std::size_t>(arg_count) != member->params.size())
+    const QString source = qualifiedName(obj->target->classInfo(), *member);
+    if (static_cast<std::size_t>(arg_count) != member->params.size()) {
+        fillError(error, VTL_E_BADPARAMCOUNT, source,
+                  QStringLiteral("%1 takes %2 arguments (%3), not %4")
+                      .arg(source)
+                      .arg(member->params.size())
+                      .arg(parameterList(*member))
+                      .arg(arg_count));
         return VTL_E_BADPARAMCOUNT;
+    }
     try {
         std::vector<Variant> values;
         values.reserve(static_cast<std::size_t>(arg_count));
-        for (int32_t i = 0; i < arg_count; ++i)
-            values.push_back(fromC(args[i]));
+        for (int32_t i = 0; i < arg_count; ++i) {
+            try {
+                values.push_back(fromC(args[i]));
+            } catch (const ConversionError &) {
+                throw ArgumentError{i};
+            }
+        }
         // Keep the object alive for the call even if the member releases the
         // last other reference to it.
         const ObjectRef self = obj->target;
@@ -214,8 +267,10 @@ int32_t vtl_invoke(vtl_object *obj, int32_t dispid, int32_t flags, vtl_variant *
             toC(value, result);
         return VTL_OK;
     } catch (const ConversionError &) {
+        fillError(error, VTL_E_TYPEMISMATCH, source, QStringLiteral("Type mismatch in a value of %1").arg(source));
         return VTL_E_TYPEMISMATCH;
-    } catch (const ArgumentError &) {
+    } catch (const ArgumentError &refused) {
+        fillError(error, VTL_E_TYPEMISMATCH, source, refusedArgument(*member, source, args[refused.index], refused.index));
         return VTL_E_TYPEMISMATCH;
     } catch (const AutomationError &e) {
         fillError(error, e.number(), e.source(), e.description());
@@ -223,8 +278,7 @@ int32_t vtl_invoke(vtl_object *obj, int32_t dispid, int32_t flags, vtl_variant *
     } catch (const std::bad_alloc &) {
         return VTL_E_OUTOFMEMORY;
     } catch (const std::exception &e) {
-        fillError(error, VTL_E_FAIL, qualifiedName(obj->target->classInfo(), *member),
-                  QString::fromLocal8Bit(e.what()));
+        fillError(error, VTL_E_FAIL, source, QString::fromLocal8Bit(e.what()));
         return VTL_E_EXCEPTION;
     } catch (...) {
         // Nothing may unwind into a C host.
@@ -305,6 +359,16 @@ const char *vtl_type_library(void)
 {
     static const QByteArray json = typeLibraryJson();
     return json.constData();
+}
+
+int32_t vtl_set_owner_window(uintptr_t native_window)
+{
+    try {
+        setOwnerWindowId(native_window);
+        return VTL_OK;
+    } catch (const AutomationError &e) {
+        return e.number();
+    }
 }
 
 int32_t DllGetClassObject(const vtl_guid *clsid, const vtl_guid *iid, void **out)

@@ -11,7 +11,12 @@
 //     ClassInfo info = ClassBuilder<Lighting>("Lighting", identities::Lighting)
 //         .creatable()
 //         .method("removeLight", &Lighting::removeLight, {"idx"})
+//             .help("Removes the light at idx (1 to getNLights); InvalidLightIndex otherwise.")
 //         ...
+//
+// help() documents the member added just before it (both halves of a
+// property or a field); every member has its line, which reaches the type
+// library, the C header, the Python stubs and the API reference.
 //         .build();
 #pragma once
 
@@ -159,16 +164,30 @@ public:
     template <class G, class S>
     ClassBuilder &property(const char *name, G getter, S setter, std::initializer_list<const char *> indexNames = {})
     {
+        const std::size_t first = m_entries.size();
         get(name, getter, indexNames);
-        return put(name, setter, indexNames);
+        put(name, setter, indexNames);
+        m_lastMember = first;
+        return *this;
     }
 
     // A public field of a record class, a getter followed by a setter.
     template <class G, class S>
     ClassBuilder &field(int n, const char *name, G getter, S setter)
     {
+        const std::size_t first = m_entries.size();
         add(Rule::Explicit, FieldDispidBase + n, name, MemberKind::Get, getter, {});
-        return add(Rule::Explicit, FieldDispidBase + n, name, MemberKind::Put, setter, {"value"});
+        add(Rule::Explicit, FieldDispidBase + n, name, MemberKind::Put, setter, {"value"});
+        m_lastMember = first;
+        return *this;
+    }
+
+    // The documentation of the member added last.
+    ClassBuilder &help(const char *text)
+    {
+        for (std::size_t i = m_lastMember; i < m_entries.size(); ++i)
+            m_entries[i].member.help = QString::fromUtf8(text);
+        return *this;
     }
 
     // The hidden enumerator member: items() returns any range of values that
@@ -179,13 +198,14 @@ public:
         using Items = std::remove_cvref_t<typename detail::MemberSignature<F>::Result>;
         using Item = std::remove_cvref_t<typename Items::value_type>;
         MemberInfo m{QStringLiteral("NewEnum"), MemberKind::Method, DispidNewEnum, {},
-                     TypeRef{VarType::Object, [] { return QStringLiteral("IUnknown"); }}, {}, true};
+                     TypeRef{VarType::Object, [] { return QStringLiteral("IUnknown"); }}, {}, true, {}};
         m.invoke = [items](Object &self, std::span<Variant>) -> Variant {
             std::vector<Variant> values;
             for (const auto &item : (static_cast<C &>(self).*items)())
                 values.push_back(TypeTraits<Item>::to(item));
             return Variant(ObjectRef(std::make_shared<Enumerator>(std::move(values))));
         };
+        m_lastMember = m_entries.size();
         m_entries.push_back({Rule::Explicit, std::move(m)});
         return *this;
     }
@@ -207,6 +227,10 @@ public:
             }
             m_info.members.push_back(std::move(e.member));
         }
+        // The enumerator says the same in every collection.
+        for (MemberInfo &m : m_info.members)
+            if (m.dispid == DispidNewEnum && m.help.isEmpty())
+                m.help = QStringLiteral("The items one by one, for for-each loops (hidden).");
         m_entries.clear();
         return std::move(m_info);
     }
@@ -232,13 +256,15 @@ private:
         using Sig = detail::MemberSignature<F>;
         MemberInfo m{QString::fromLatin1(name), kind, dispid,
                      detail::params(static_cast<typename Sig::Args *>(nullptr), names),
-                     typeRef<std::remove_cvref_t<typename Sig::Result>>(), detail::invoker<C>(fn), false, fn};
+                     typeRef<std::remove_cvref_t<typename Sig::Result>>(), detail::invoker<C>(fn), false, fn, {}};
+        m_lastMember = m_entries.size();
         m_entries.push_back({rule, std::move(m)});
         return *this;
     }
 
     ClassInfo m_info;
     std::vector<Entry> m_entries;
+    std::size_t m_lastMember = 0;
 };
 
 } // namespace vantorel::automation

@@ -49,6 +49,8 @@ struct MemberInfo {
     // The C++ member function that serves it, so that C++ code can find its
     // entry (and so its name) from the function alone.
     std::any function{};
+    // One line for host developers: what it does, units, range, errors.
+    QString help{};
 };
 
 // Raised while converting the argument at index (0-based, natural order).

@@ -1,20 +1,16 @@
 #include <vantorel/Object.h>
 
+#include "frame/automation/ErrorNumbers.h"
+
 namespace vantorel {
 
 namespace {
 
-QString runtimeDescription(int code)
+QString runtimeDescription(int32_t number)
 {
-    switch (code) {
-    case RuntimeError::Overflow: return QStringLiteral("Overflow");
-    case RuntimeError::SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
-    case RuntimeError::TypeMismatch: return QStringLiteral("Type mismatch");
-    case RuntimeError::InputPastEndOfFile: return QStringLiteral("Input past end of file");
-    case RuntimeError::ControlArrayElementMissing: return QStringLiteral("Control array element does not exist");
-    case RuntimeError::InvalidPropertyValue: return QStringLiteral("Invalid property value");
-    default: return QStringLiteral("Application-defined or object-defined error");
-    }
+    const automation::ErrorNumberInfo *known = automation::errorNumber(number);
+    return known ? QString::fromUtf8(known->description)
+                 : QStringLiteral("Application-defined or object-defined error");
 }
 
 } // namespace
@@ -27,8 +23,9 @@ AutomationError::AutomationError(int32_t number, QString source, QString descrip
 
 AutomationError AutomationError::runtime(int code, const QString &source)
 {
-    return AutomationError(static_cast<int32_t>(0x800A0000u + static_cast<uint32_t>(code)),
-                           source.isEmpty() ? QStringLiteral("Vantorelv52") : source, runtimeDescription(code));
+    const auto number = static_cast<int32_t>(0x800A0000u + static_cast<uint32_t>(code));
+    return AutomationError(number, source.isEmpty() ? QStringLiteral("Vantorelv52") : source,
+                           runtimeDescription(number));
 }
 
 Object::Object() = default;

@@ -1,6 +1,7 @@
 #include "frame/automation/Registry.h"
 
 #include "frame/automation/Enumerations.h"
+#include "frame/automation/ErrorNumbers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,9 +37,11 @@ QString kindName(MemberKind kind)
     return {};
 }
 
+// Dispatch ids and error numbers in the form hosts read them: 0x68030001,
+// and the enumerator's small negative id as it is.
 QString dispidText(int32_t dispid)
 {
-    if (dispid < 0)
+    if (dispid < 0 && dispid > -100)
         return QString::number(dispid);
     return QStringLiteral("0x") + QString::number(static_cast<uint32_t>(dispid), 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
@@ -55,7 +58,8 @@ QJsonObject memberJson(const MemberInfo &m)
                        {QStringLiteral("dispid"), m.dispid},
                        {QStringLiteral("dispidHex"), dispidText(m.dispid)},
                        {QStringLiteral("params"), params},
-                       {QStringLiteral("result"), m.result.name()}};
+                       {QStringLiteral("result"), m.result.name()},
+                       {QStringLiteral("help"), m.help}};
     if (m.hidden)
         member.insert(QStringLiteral("hidden"), true);
     return member;
@@ -85,10 +89,18 @@ QByteArray typeLibraryJson()
             values.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("value"), value}});
         enums.append(QJsonObject{{QStringLiteral("name"), e.name}, {QStringLiteral("values"), values}});
     }
+    QJsonArray errors;
+    for (const ErrorNumberInfo &e : errorNumbers())
+        errors.append(QJsonObject{{QStringLiteral("name"), QString::fromLatin1(e.name)},
+                                  {QStringLiteral("number"), e.number},
+                                  {QStringLiteral("numberHex"), dispidText(e.number)},
+                                  {QStringLiteral("description"), QString::fromUtf8(e.description)},
+                                  {QStringLiteral("help"), QString::fromUtf8(e.help)}});
     const QJsonObject library{{QStringLiteral("name"), QStringLiteral("Vantorelv52")},
                               {QStringLiteral("guid"), QUuid::fromString(QLatin1String(identities::TypeLibrary)).toString()},
                               {QStringLiteral("classes"), classes},
-                              {QStringLiteral("enumerations"), enums}};
+                              {QStringLiteral("enumerations"), enums},
+                              {QStringLiteral("errors"), errors}};
     return QJsonDocument(library).toJson(QJsonDocument::Indented);
 }
 

@@ -7,11 +7,12 @@
 // with `using Dialog = DialogBacked<MaterialsPropertiesDialog>;` in the .cpp.
 // A public object holds no state of its own: everything lives in the dialog
 // object of the thread (see DialogHost.h). The full-dialog Show methods
-// return through closingHelp:
+// reach the dialog through toShow() and return through closingHelp:
 //
-//     return closingHelp(Dialog::dialog().ShowNormal(help_file_name, nullptr));
+//     return closingHelp(Dialog::toShow().ShowNormal(help_file_name, nullptr));
 #pragma once
 
+#include "frame/Application.h"
 #include "frame/Help.h"
 
 namespace vantorel {
@@ -34,6 +35,14 @@ struct DialogBacked {
     static void unload() { DialogObject::instance().unload(); }
     // The dialog object of the calling thread.
     static DialogObject &dialog() { return DialogObject::instance(); }
+    // The same for a Show: a run that cannot be shown to anyone or comes
+    // from the wrong thread is refused here, before the Show prepares the
+    // form (the run itself checks again, for the dialogs that open others).
+    static DialogObject &toShow()
+    {
+        Application::ensureCanShow(DialogObject::instance().formName());
+        return DialogObject::instance();
+    }
     // The same, with the form loaded first (fields that the form's load
     // sets, such as a cleared choice, are right then).
     static DialogObject &loaded()

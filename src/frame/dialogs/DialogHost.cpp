@@ -1,6 +1,7 @@
 #include "frame/dialogs/DialogHost.h"
 
 #include "frame/Application.h"
+#include "frame/dialogs/OwnerWindow.h"
 
 #include <QTimer>
 #include <QWindow>
@@ -37,6 +38,7 @@ void DialogHost::load()
 
 void DialogHost::unload()
 {
+    Application::checkThread(m_formName);
     if (!m_form)
         return;
     if (m_running) {
@@ -56,15 +58,17 @@ DialogForm &DialogHost::loadedForm()
 
 void DialogHost::runModal(const QString &helpFile, QWidget *owner)
 {
+    Application::ensureCanShow(m_formName);
     DialogForm &form = loadedForm();
     placeDialog(&form, owner,
                 m_positioning == Position::Remembered ? m_position : DialogPosition{});
     m_helpFile = helpFile;
     // The owner as transient parent keeps the dialog above it without making
-    // it a child that the owner's unloading would destroy.
+    // it a child that the owner's unloading would destroy. A dialog the host
+    // runs (no owner of its own) belongs to the host's owner window, if any.
     form.winId();
     if (QWindow *window = form.windowHandle())
-        window->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+        window->setTransientParent(owner ? owner->window()->windowHandle() : ownerWindow());
 
     m_running = true;
     m_unloadAfterRun = false;

@@ -15,8 +15,10 @@
 //
 // Running: a dialog's own show procedure calls runModal(helpFile, owner),
 // which places the form (placeDialog with the remembered position; the public
-// Show methods pass a null owner: the desktop), stores the help file name and
-// runs the form modally until it hides. The buttons that end a run store the
+// Show methods pass a null owner: the host's owner window of OwnerWindow.h,
+// else the desktop), stores the help file name and runs the form modally
+// until it hides. A run that nobody could see (no display, see
+// Application::ensureCanShow) is refused before anything changes. The buttons that end a run store the
 // result in the dialog object and hide the form; the form stays loaded, so
 // its values remain readable. A title-bar close runs the form's
 // onTitleBarClose() and the dialog unloads once the run has returned; so does
@@ -76,6 +78,7 @@ public:
     void load();
     // Stores the position and destroys the form; nothing when unloaded.
     // While the form runs, it hides the form and unloads when the run ends.
+    // Raises the wrong-thread error when called off the UI thread.
     void unload();
 
     // The position the dialog reopens at; (0, 0) until first stored.

@@ -2,11 +2,13 @@
 
 #include "frame/Arithmetic.h"
 #include "frame/Twips.h"
+#include "frame/dialogs/OwnerWindow.h"
 
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <optional>
 
@@ -22,6 +24,8 @@ std::optional<QRect> referenceRectangle(QWidget *owner)
         QWidget *window = owner->window();
         return window->frameGeometry();
     }
+    if (const QWindow *hosts = ownerWindow())
+        return hosts->frameGeometry();
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return std::nullopt;

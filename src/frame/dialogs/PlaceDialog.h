@@ -20,7 +20,8 @@ struct DialogPosition {
 
 // Positions dialog just before it is shown. A remembered position is used as
 // it is. Otherwise the dialog is centred (in twips, halves to even) on owner,
-// or on the desktop when owner is null; it may then reach beyond the screen.
+// or, when owner is null, on the host's owner window (OwnerWindow.h) or the
+// desktop; it may then reach beyond the screen.
 // When the reference window reaches beyond the left or top screen edge, or
 // there is no screen, the dialog stays where the toolkit would put it.
 void placeDialog(QWidget *dialog, QWidget *owner, DialogPosition remembered);

@@ -1,0 +1,7 @@
+#include "Outputs.h"
+
+namespace vantorel::typelib {
+
+QString htmlReference(const QJsonObject &) { return {}; }
+
+} // namespace vantorel::typelib
