@@ -38,8 +38,11 @@ here (dir() lists them, help() shows their types):
   until the user closes it, then returns what the user chose. Other Python
   threads keep running meanwhile (they cannot use the component's objects);
   Ctrl+C takes effect once the dialog has closed.
-  Without a display the component runs its dialogs offscreen, where nobody
-  can close them: call Show only where a user can see the dialog.
+  set_owner_window(w) (a window id, or any object with winId()) keeps every
+  dialog above the host's window. In a process without a display, Show
+  raises AutomationError 0x80040901 at once instead of waiting for a user
+  who cannot exist; a process that sets QT_QPA_PLATFORM=offscreen itself
+  runs the dialogs offscreen as asked.
 
 The component folder is where the package was installed with it (the
 folder the CMake package and pkg-config name), or the folder named by the
@@ -51,7 +54,7 @@ import json as _json
 from . import _classes, _native
 from ._errors import AutomationError
 from ._classes import IndexedProperty
-from ._lifetime import AutomationObject, create, release
+from ._lifetime import AutomationObject, create, release, set_owner_window
 from ._convert import from_automation_date, to_automation_date
 
 # Shown as vantorel.AutomationError in tracebacks and help.
@@ -66,6 +69,10 @@ type_library = _json.loads(_library.vtl_type_library().decode("utf-8"))
 """The component's type library: its classes, members and enumerations."""
 
 enumerations, classes = _classes.build(_library, type_library)
+
+__version__ = type_library.get("version", "0")
+"""The version of the loaded component, which is the package's: both come
+from the one version of the build."""
 
 # The enumerations and classes by name, as vantorel.LightType, unless a name
 # of this module's own would be hidden.
@@ -83,6 +90,7 @@ __all__ = [
     "enumerations",
     "from_automation_date",
     "release",
+    "set_owner_window",
     "to_automation_date",
     "type_library",
 ] + sorted(set(enumerations) | set(classes))

@@ -13,7 +13,7 @@ import keyword
 import threading
 
 from . import _convert, _errors, _native
-from ._lifetime import AutomationObject, _check, _component, _new_reference, _wrap, release
+from ._lifetime import AutomationObject, _check, _component, _new_reference, _pending_releases, _wrap, release
 
 # What a by-reference argument holds when the caller leaves it out.
 _OUT_DEFAULTS = {"short": 0, "long": 0, "double": 0.0, "boolean": False, "date": 0.0, "string": ""}
@@ -22,29 +22,83 @@ def _take(variant, type_name):
     return _convert.take(variant, type_name, _component.enumerations, _wrap)
 
 
+# The result and error buffers of each thread, made once: building a
+# vtl_error (772 bytes) and two byref() pointers for every call cost more
+# than the call itself. A call reads its buffers before any other Python
+# code of its thread can run, so a call made from inside a dialog's event
+# loop (a host with a Qt binding) cannot disturb an outer one.
+_scratch = threading.local()
+
+# Only strings and objects make a variant own something; every other kind
+# needs no vtl_variant_clear, which saves a ctypes round trip per value.
+_OWNING = (_native.STR, _native.OBJECT)
+
+
+def _buffers():
+    try:
+        return _scratch.buffers
+    except AttributeError:
+        result, error = _native.Variant(), _native.Error()
+        _scratch.buffers = (result, ctypes.byref(result), error, ctypes.byref(error))
+        return _scratch.buffers
+
+
 def _invoke(obj, source, dispid, flags, values, params, result_type):
     """Calls a member; returns its result and the by-reference outputs."""
-    handle = _check(obj, source)
+    _check(obj, source)
     lib = _component.lib
     count = len(values)
     args = (_native.Variant * count)() if count else None
+    result, result_ref, error, error_ref = _buffers()
     try:
         for i, (value, param) in enumerate(zip(values, params)):
             _convert.put(args[i], value, param["type"], _new_reference)
-        result = _native.Variant()
-        error = _native.Error()
-        code = lib.vtl_invoke(handle, dispid, flags, args, count, ctypes.byref(result), ctypes.byref(error))
+        code = lib.vtl_invoke_unchecked(obj._vtl_pointer, dispid, flags, args, count, result_ref, error_ref)
         if code != _native.OK:
             raise _errors.from_result(code, source, error)
         try:
             value = _take(result, result_type)
             outputs = [_take(args[i], p["type"]) for i, p in enumerate(params) if p["byRef"]]
         finally:
-            lib.vtl_variant_clear(ctypes.byref(result))
+            if result.type in _OWNING:
+                lib.vtl_variant_clear(result_ref)
     finally:
         for i in range(count):
-            lib.vtl_variant_clear(ctypes.byref(args[i]))
+            if args[i].type in _OWNING:
+                lib.vtl_variant_clear(ctypes.byref(args[i]))
     return value, outputs
+
+
+def _reader(source, dispid, result_type):
+    """A property read without arguments, the commonest call: the same as
+    _invoke, with what can be decided once decided once."""
+    get_ident = threading.get_ident
+    R8, I4, BOOL, PROPERTYGET = _native.R8, _native.I4, _native.BOOL, _native.PROPERTYGET
+    enumerations = _component.enumerations
+    plain = result_type not in enumerations
+
+    def read(self):
+        if self._vtl_handle is None or get_ident() != self._vtl_thread or _pending_releases():
+            _check(self, source)
+        result, result_ref, error, error_ref = _buffers()
+        code = _component.lib.vtl_invoke_unchecked(self._vtl_pointer, dispid, PROPERTYGET, None, 0, result_ref,
+                                                   error_ref)
+        if code:
+            raise _errors.from_result(code, source, error)
+        kind = result.type
+        if kind == R8:
+            return result.v.r8
+        if plain and kind == I4:
+            return result.v.i4
+        if kind == BOOL:
+            return result.v.boolean != 0
+        try:
+            return _take(result, result_type)
+        finally:
+            if result.type in _OWNING:
+                _component.lib.vtl_variant_clear(result_ref)
+
+    return read
 
 
 # Members ------------------------------------------------------------------
@@ -208,9 +262,7 @@ def _make_property(class_name, name, get, put):
 
         return property(fget, fset, None, doc)
 
-    def read(self):
-        value, _ = _invoke(self, source, get["dispid"], _native.PROPERTYGET, [], [], get["result"])
-        return value
+    read = _reader(source, get["dispid"], get["result"]) if get else None
 
     def write(self, value):
         _invoke(self, source, put["dispid"], _native.PROPERTYPUT, [value], put["params"], "void")

@@ -12,7 +12,7 @@ import ctypes
 import datetime
 import math
 
-from . import _native
+from . import _errors, _native
 
 # Automation dates count days from this midnight; the fraction is the time
 # of day, for dates before it too (-1.25 is 29 December 1899, 06:00).
@@ -34,10 +34,17 @@ def to_automation_date(value):
 
 
 def from_automation_date(value):
-    """An automation date as a datetime, to the millisecond."""
-    days = math.trunc(value)
-    milliseconds = round(abs(value - days) * 86400000.0)
-    return _EPOCH + datetime.timedelta(days=days, milliseconds=milliseconds)
+    """An automation date as a datetime, to the millisecond. A date that no
+    datetime can hold (NaN, infinite, before the year 1 or after 9999)
+    raises AutomationError 0x800A0006 (Overflow), as the component does."""
+    try:
+        days = math.trunc(value)
+        milliseconds = round(abs(value - days) * 86400000.0)
+        return _EPOCH + datetime.timedelta(days=days, milliseconds=milliseconds)
+    except (ValueError, OverflowError):
+        raise _errors.AutomationError(
+            _native.E_OVERFLOW, "vantorel", "Overflow: %r is no date a datetime can hold" % value
+        ) from None
 
 
 def put(variant, value, type_name, handle_of):

@@ -34,6 +34,8 @@ _RESULT_TEXTS = {
     _native.E_INVALIDARG: "Invalid argument",
     _native.E_OUTOFMEMORY: "Out of memory",
     _native.E_FAIL: "Unspecified error",
+    _native.E_WRONGTHREAD: "The component's objects can only be used on the thread that runs the host's user "
+    "interface.",
 }
 
 

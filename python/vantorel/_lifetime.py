@@ -40,6 +40,11 @@ def _release_handle(handle, thread):
             _pending.setdefault(thread, []).append(handle)
 
 
+def _pending_releases():
+    """Whether some thread has references waiting to be given back."""
+    return bool(_pending)
+
+
 def _release_pending():
     if not _pending:
         return
@@ -59,7 +64,9 @@ class AutomationObject:
     them; any other thread gets an AutomationError (0x8001010E).
     """
 
-    __slots__ = ("_vtl_handle", "_vtl_thread", "__weakref__")
+    # _vtl_pointer: the handle as a ready ctypes pointer, for the calls that
+    # skip ctypes' argument conversion (_classes).
+    __slots__ = ("_vtl_handle", "_vtl_pointer", "_vtl_thread", "__weakref__")
     _vtl_info = {"name": "", "members": []}
     _vtl_names = {}  # member names in lower case -> the published spelling
 
@@ -71,6 +78,7 @@ class AutomationObject:
         """A new Python object that owns the one reference handle holds."""
         obj = object.__new__(cls)
         object.__setattr__(obj, "_vtl_handle", handle)
+        object.__setattr__(obj, "_vtl_pointer", ctypes.c_void_p(handle))
         object.__setattr__(obj, "_vtl_thread", threading.get_ident())
         return obj
 
@@ -176,6 +184,10 @@ def create(name):
     """A new object of a creatable class, named as "Lighting" or by its full
     ProgID, "Vantorelv52.Lighting" (letter case does not matter)."""
     prog_id = name if "." in name else _component.library_name + "." + name
+    if "\0" in prog_id:
+        # The C interface reads the name up to its first NUL: refused here
+        # rather than cut to another class's name.
+        raise _errors.AutomationError(_native.E_INVALIDARG, prog_id, "A ProgID cannot hold a NUL character")
     thread = threading.get_ident()
     if _component.ui_thread is not None and _component.ui_thread != thread:
         raise _errors.wrong_thread(prog_id)
@@ -188,4 +200,29 @@ def create(name):
     return _wrap(out.value)
 
 
-__all__ = ["AutomationObject", "create", "release"]
+def set_owner_window(window):
+    """Makes window the owner of every dialog that a Show... opens from now
+    on: the dialog stays above it, is minimised with it and opens centred on
+    it the first time (a dialog with a remembered position opens there).
+    window is a native window id (an X11 window id; 0 or None for none, the
+    desktop) or any object with a winId() method, such as a Qt window."""
+    if window is None:
+        native = 0
+    elif isinstance(window, int):
+        native = window
+    elif callable(getattr(window, "winId", None)):
+        native = int(window.winId())
+    else:
+        raise TypeError("vantorel.set_owner_window takes a window id or an object with winId(), not %s"
+                        % type(window).__name__)
+    if not 0 <= native < (1 << 64):
+        raise ValueError("vantorel.set_owner_window: %d is no window id" % native)
+    thread = threading.get_ident()
+    if _component.ui_thread is not None and _component.ui_thread != thread:
+        raise _errors.wrong_thread("vtl_set_owner_window")
+    code = _component.lib.vtl_set_owner_window(native)
+    if code != _native.OK:
+        raise _errors.from_result(code, "vtl_set_owner_window")
+
+
+__all__ = ["AutomationObject", "create", "release", "set_owner_window"]

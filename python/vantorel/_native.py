@@ -30,6 +30,7 @@ E_INVALIDARG = _signed(0x80070057)
 E_OUTOFMEMORY = _signed(0x8007000E)
 E_FAIL = _signed(0x80004005)
 E_WRONGTHREAD = _signed(0x8001010E)  # the component's "used on another thread"
+E_OVERFLOW = _signed(0x800A0006)  # run-time error 6
 
 DISPID_VALUE = 0
 DISPID_NEWENUM = -4
@@ -108,11 +109,17 @@ def load(folder):
         "vtl_variant_clear": (None, [var_p]),
         "vtl_class_name": (ctypes.c_char_p, [obj_p]),
         "vtl_type_library": (ctypes.c_char_p, []),
+        "vtl_set_owner_window": (ctypes.c_int32, [ctypes.c_size_t]),
     }
     for name, (restype, argtypes) in prototypes.items():
         function = getattr(lib, name)
         function.restype = restype
         function.argtypes = argtypes
+    # vtl_invoke once more, without argument types: ctypes' conversion of the
+    # seven arguments costs twice the call. The callers pass exactly the C
+    # types (the handle as c_void_p, byref() pointers, ints that fit int32_t).
+    lib.vtl_invoke_unchecked = lib["vtl_invoke"]
+    lib.vtl_invoke_unchecked.restype = ctypes.c_int32
     # Newer components tell whether two handles are one object.
     same = getattr(lib, "vtl_same_object", None)
     if same is not None:

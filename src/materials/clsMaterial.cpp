@@ -2,6 +2,7 @@
 
 #include "frame/Application.h"
 #include "frame/automation/ClassBuilder.h"
+#include "frame/automation/ErrorSources.h"
 #include "materials/LibraryEntryPath.h"
 #include "materials/MaterialFile.h"
 #include "materials/MaterialSave.h"
@@ -121,7 +122,7 @@ void clsMaterial::save(bool prompt_for_overwrite)
     // UI thread and someone to answer it, and is refused before anything
     // changes otherwise.
     if (prompt_for_overwrite)
-        Application::ensureCanShow(QStringLiteral("clsMaterial!save"));
+        Application::ensureCanShow(automation::errorSource(&clsMaterial::save));
     // Hosts get no report; the material editor tells its user itself.
     saveMaterial(*this, prompt_for_overwrite);
 }

@@ -233,11 +233,12 @@ int32_t vtl_invoke(vtl_object *obj, int32_t dispid, int32_t flags, vtl_variant *
     const MemberInfo *member = obj->target->classInfo().find(dispid, flags);
     if (!member)
         return VTL_E_MEMBERNOTFOUND;
-    const QString source = qualifiedName(obj->target->classInfo(), *member);
+    // Named only when something fails: the happy path makes no text.
+    const auto source = [&] { return qualifiedName(obj->target->classInfo(), *member); };
     if (static_cast<std::size_t>(arg_count) != member->params.size()) {
-        fillError(error, VTL_E_BADPARAMCOUNT, source,
+        fillError(error, VTL_E_BADPARAMCOUNT, source(),
                   QStringLiteral("%1 takes %2 arguments (%3), not %4")
-                      .arg(source)
+                      .arg(source())
                       .arg(member->params.size())
                       .arg(parameterList(*member))
                       .arg(arg_count));
@@ -267,10 +268,11 @@ int32_t vtl_invoke(vtl_object *obj, int32_t dispid, int32_t flags, vtl_variant *
             toC(value, result);
         return VTL_OK;
     } catch (const ConversionError &) {
-        fillError(error, VTL_E_TYPEMISMATCH, source, QStringLiteral("Type mismatch in a value of %1").arg(source));
+        fillError(error, VTL_E_TYPEMISMATCH, source(), QStringLiteral("Type mismatch in a value of %1").arg(source()));
         return VTL_E_TYPEMISMATCH;
     } catch (const ArgumentError &refused) {
-        fillError(error, VTL_E_TYPEMISMATCH, source, refusedArgument(*member, source, args[refused.index], refused.index));
+        fillError(error, VTL_E_TYPEMISMATCH, source(),
+                  refusedArgument(*member, source(), args[refused.index], refused.index));
         return VTL_E_TYPEMISMATCH;
     } catch (const AutomationError &e) {
         fillError(error, e.number(), e.source(), e.description());
@@ -278,7 +280,7 @@ int32_t vtl_invoke(vtl_object *obj, int32_t dispid, int32_t flags, vtl_variant *
     } catch (const std::bad_alloc &) {
         return VTL_E_OUTOFMEMORY;
     } catch (const std::exception &e) {
-        fillError(error, VTL_E_FAIL, source, QString::fromLocal8Bit(e.what()));
+        fillError(error, VTL_E_FAIL, source(), QString::fromLocal8Bit(e.what()));
         return VTL_E_EXCEPTION;
     } catch (...) {
         // Nothing may unwind into a C host.

@@ -100,7 +100,11 @@ QByteArray typeLibraryJson()
                               {QStringLiteral("guid"), QUuid::fromString(QLatin1String(identities::TypeLibrary)).toString()},
                               {QStringLiteral("classes"), classes},
                               {QStringLiteral("enumerations"), enums},
-                              {QStringLiteral("errors"), errors}};
+                              {QStringLiteral("errors"), errors},
+                              {QStringLiteral("version"), QStringLiteral("%1.%2.%3")
+                                                              .arg(VANTOREL_VERSION_MAJOR)
+                                                              .arg(VANTOREL_VERSION_MINOR)
+                                                              .arg(VANTOREL_VERSION_PATCH)}};
     return QJsonDocument(library).toJson(QJsonDocument::Indented);
 }
 
