@@ -51,7 +51,7 @@ const std::string &photoFile()
 void decodePhoto(benchmark::State &state)
 {
     for (auto _ : state) {
-        auto image = readImageFile(photoFile());
+        auto image = readImageFile(photoFile()).image;
         benchmark::DoNotOptimize(image.get());
     }
 }

@@ -16,6 +16,13 @@ namespace vantorel::engine {
 // Whether a picture of this many pixels may be decoded at all.
 bool withinBudget(long long width, long long height);
 
+inline ImageLoad refused(ImageProblem why) { return {nullptr, why}; }
+// A decoder's picture; none means the file broke off or was malformed.
+inline ImageLoad decoded(std::shared_ptr<ImageData> image)
+{
+    return image ? ImageLoad{std::move(image), ImageProblem::None} : refused(ImageProblem::Unreadable);
+}
+
 // Takes the rows of a picture from the top, one at a time, and keeps the
 // average of each box of factor x factor source pixels, so that the longer
 // side fits kMaxKeptSide. Only one row of sums is held, never the whole
@@ -42,23 +49,24 @@ private:
 // fills, owned outside the function that may jump: a long jump back must
 // neither skip a destructor nor leave an owner indeterminate.
 struct Decoding {
+    ImageProblem problem = ImageProblem::Unreadable;  // why, if it fails
     std::unique_ptr<BoxShrinker> shrinker;
-    std::vector<uint8_t> pixels;
-    std::vector<uint8_t *> rows;
+    std::vector<uint8_t> pixels;  // one row
+    std::vector<uint8_t> grid;    // a thinned whole picture
 };
 
-// The picture decode reads from file, else nullptr.
-inline std::shared_ptr<ImageData> readWith(bool (*decode)(FILE *, Decoding &), FILE *file)
+// The picture decode reads from file, or why there is none.
+inline ImageLoad readWith(bool (*decode)(FILE *, Decoding &), FILE *file)
 {
     Decoding decoding;
-    return decode(file, decoding) ? decoding.shrinker->finish() : nullptr;
+    return decode(file, decoding) ? decoded(decoding.shrinker->finish()) : refused(decoding.problem);
 }
 
 // Each decoder reads the file from its start and gives the kept picture, or
-// nullptr when the file is broken or too large.
-std::shared_ptr<ImageData> readJpeg(FILE *file);
-std::shared_ptr<ImageData> readPng(FILE *file);
-std::shared_ptr<ImageData> readTiff(const std::string &path);
-std::shared_ptr<ImageData> readBmpOrTga(FILE *file);
+// why there is none.
+ImageLoad readJpeg(FILE *file);
+ImageLoad readPng(FILE *file);
+ImageLoad readTiff(const std::string &path);
+ImageLoad readBmpOrTga(FILE *file);
 
 } // namespace vantorel::engine

@@ -6,10 +6,15 @@
 
 #include <png.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <list>
 #include <mutex>
-#include <sys/stat.h>
+#include <optional>
 
 namespace vantorel::engine {
 
@@ -44,9 +49,11 @@ struct CacheKey {
     bool operator==(const CacheKey &) const = default;
 };
 
+// The last few files read, with their pictures or why they have none: a
+// refused file is not tried again while it stays as it is.
 class ImageCache {
 public:
-    std::shared_ptr<const ImageData> find(const CacheKey &key)
+    std::optional<ImageLoad> find(const CacheKey &key)
     {
         std::lock_guard lock(mutex_);
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
@@ -54,12 +61,12 @@ public:
                 entries_.splice(entries_.begin(), entries_, it);
                 return entries_.front().second;
             }
-        return nullptr;
+        return std::nullopt;
     }
-    void store(const CacheKey &key, std::shared_ptr<const ImageData> image)
+    void store(const CacheKey &key, ImageLoad load)
     {
         std::lock_guard lock(mutex_);
-        entries_.emplace_front(key, std::move(image));
+        entries_.emplace_front(key, std::move(load));
         if (entries_.size() > kEntries)
             entries_.pop_back();
     }
@@ -67,7 +74,7 @@ public:
 private:
     static constexpr size_t kEntries = 4;  // at most 16 MB of kept pixels
     std::mutex mutex_;
-    std::list<std::pair<CacheKey, std::shared_ptr<const ImageData>>> entries_;
+    std::list<std::pair<CacheKey, ImageLoad>> entries_;
 };
 
 ImageCache &cache()
@@ -107,25 +114,38 @@ Color ImageData::sample(double u, double v, bool repeat) const
     return result;
 }
 
-std::shared_ptr<const ImageData> loadImageFile(const std::string &path)
+ImageLoad loadImageFile(const std::string &path)
 {
     struct stat info {};
     if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return nullptr;
-    const CacheKey key{path, static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+        return refused(ImageProblem::Missing);
+    const CacheKey key{path, static_cast<long long>(info.st_size),
+                       static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
     if (auto cached = cache().find(key))
-        return cached;
-    std::shared_ptr<const ImageData> kept = readImageFile(path);
-    if (kept)
-        cache().store(key, kept);
-    return kept;
+        return *cached;
+    ImageLoad load = readImageFile(path);
+    if (load.problem != ImageProblem::Missing)
+        cache().store(key, load);
+    return load;
 }
 
-std::shared_ptr<const ImageData> readImageFile(const std::string &path)
+ImageLoad readImageFile(const std::string &path)
 {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return nullptr;
+    // Only a regular file is read: opening a pipe or a device of that name
+    // must not wait for a writer.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return refused(errno == ENOENT || errno == ENOTDIR ? ImageProblem::Missing : ImageProblem::Unreadable);
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        return refused(ImageProblem::Missing);
+    }
+    const File file(::fdopen(descriptor, "rb"));
+    if (!file) {
+        ::close(descriptor);
+        return refused(ImageProblem::Unreadable);
+    }
     switch (formatOf(file.get())) {
     case Format::Jpeg:
         return readJpeg(file.get());

@@ -1,7 +1,13 @@
 // Image files for the "Image" textures: JPEG (libjpeg-turbo), PNG (libpng),
-// TIFF (libtiff), BMP and TGA (stb_image). Pictures are read once, shrunk to what a preview can show
-// and kept in a small cache, since the editor asks for the same image over
-// and over while the user edits other values.
+// TIFF (libtiff), BMP and TGA (stb_image). Pictures are read once, shrunk to
+// what a preview can show and kept in a small cache, since the editor asks
+// for the same image over and over while the user edits other values.
+//
+// No file may cost a preview more than a moment and a bounded amount of
+// memory, whatever its header claims: each decoder refuses, before the
+// expensive part, what would take it longer than about 200 ms on one core
+// or more than 100 MB, or reads less of the file where that gives a
+// preview-sized picture anyway (interlaced PNG).
 #pragma once
 
 #include "Vec3.h"
@@ -25,14 +31,30 @@ struct ImageData {
 
 // Files whose header declares more pixels than this are refused before any
 // decoding, so a tiny file claiming 30,000 x 30,000 pixels costs nothing.
+// The decoders have tighter budgets of their own.
 constexpr long long kMaxImagePixels = 64LL * 1024 * 1024;
+// What any decoder may allocate for one picture.
+constexpr long long kMaxDecodeMemory = 100LL * 1024 * 1024;
 // Longest side kept after reading; previews are at most 1024 pixels wide.
 constexpr int kMaxKeptSide = 1024;
 
-// The picture of a file, or nullptr when it is missing, unreadable, of an
-// unknown format or too large.
-std::shared_ptr<const ImageData> loadImageFile(const std::string &path);
+// Why a file gives no picture; the numbers are those of vtl_image_problem
+// in engine.h.
+enum class ImageProblem {
+    None = 0,        // a picture, or none was asked for
+    Missing = 1,     // no file of that name, or not a regular file
+    Unreadable = 2,  // not a format the engine reads, or broken
+    TooLarge = 3,    // would cost a preview more time or memory than it may
+};
+
+struct ImageLoad {
+    std::shared_ptr<const ImageData> image;  // nullptr whenever problem is set
+    ImageProblem problem = ImageProblem::None;
+};
+
+// The picture of a file, or why there is none.
+ImageLoad loadImageFile(const std::string &path);
 // The same, read from the file every time (no cache).
-std::shared_ptr<const ImageData> readImageFile(const std::string &path);
+ImageLoad readImageFile(const std::string &path);
 
 } // namespace vantorel::engine

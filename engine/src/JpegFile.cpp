@@ -3,7 +3,10 @@
 
 // libjpeg's header needs FILE and size_t declared before it.
 #include <cstdio>
+#include <jerror.h>
 #include <jpeglib.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -12,68 +15,129 @@ namespace vantorel::engine {
 
 namespace {
 
-// A progressive file may have any number of scans, each a pass over the
-// whole picture; real ones have about ten.
-constexpr int kMaxJpegScans = 200;
-// Progressive files keep every coefficient in memory while they load.
-constexpr long kMaxJpegMemory = 512L * 1024 * 1024;
+// What decoding costs is about one unit per block of 8 x 8 samples in every
+// scan (a progressive file passes over the whole picture once per scan, and
+// a file can hold hundreds of nearly empty scans) plus one per byte of a
+// plain file's data, four per byte of a progressive file's (whose
+// refinement scans decode bit by bit). This many units take about 150 ms on
+// one core: a 24-megapixel photo of 14 MB is 15 million.
+constexpr long long kMaxJpegWork = 16'000'000;
+constexpr long long kProgressiveByteWork = 4;
 
 struct JpegFailure {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+    ImageProblem *problem;  // set before jumping when the cause is known
 };
 
-void jpegFail(j_common_ptr info)
+[[noreturn]] void jpegFail(j_common_ptr info)
 {
-    std::longjmp(reinterpret_cast<JpegFailure *>(info->err)->jump, 1);
+    auto *failure = reinterpret_cast<JpegFailure *>(info->err);
+    // The memory limit shows as a request for the backing store (temporary
+    // files) that this build of the library does not have.
+    if (failure->manager.msg_code == JERR_NO_BACKING_STORE || failure->manager.msg_code == JERR_OUT_OF_MEMORY)
+        *failure->problem = ImageProblem::TooLarge;
+    std::longjmp(failure->jump, 1);
 }
 
 void jpegQuiet(j_common_ptr, int) {}
 
-void jpegProgress(j_common_ptr info)
+// The blocks the scan just started passes over.
+long long scanBlocks(const jpeg_decompress_struct &info)
 {
-    auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
-    if (decompress->input_scan_number > kMaxJpegScans)
-        jpegFail(info);
+    return static_cast<long long>(info.MCUs_per_row) * info.MCU_rows_in_scan * info.blocks_in_MCU;
 }
 
-// The smallest of 1/1, 1/2, 1/4 and 1/8 that still leaves at least the
-// kept size (or the whole picture), so the box averaging does the rest.
+long long pictureBlocks(const jpeg_decompress_struct &info)
+{
+    long long blocks = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        blocks += static_cast<long long>(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
+    return blocks;
+}
+
+// The library's own scaling (1/1, 1/2, 1/4 or 1/8) takes as much of the
+// reduction to the kept size as it can: at 1/8 each block gives its mean,
+// which is exactly the average of its 8 x 8 pixels, and the box averaging
+// does the rest.
 unsigned jpegScale(unsigned width, unsigned height)
 {
     const unsigned factor = (std::max(width, height) + kMaxKeptSide - 1) / kMaxKeptSide;
     unsigned denominator = 1;
     while (denominator < 8 && denominator * 2 <= factor)
         denominator *= 2;
-    return denominator;
+    // What the box averaging would still do after that, if it fits in 1/8.
+    const unsigned scaled = (std::max(width, height) + denominator - 1) / denominator;
+    const unsigned box = (scaled + kMaxKeptSide - 1) / kMaxKeptSide;
+    return box > 1 && (box & (box - 1)) == 0 && denominator * box <= 8 ? denominator * box : denominator;
+}
+
+// Reads the scans of a file of several scans while the work allows, and
+// leaves the library ready to put out what they hold: a file of more
+// scans than a preview can afford shows as the first of them draw it, less
+// sharp at worst (at 1/8 scale only the first scans matter at all).
+void consumeScans(jpeg_decompress_struct &info, FILE *file)
+{
+    long long blocks = scanBlocks(info);  // the first scan, read with the header
+    const auto work = [&] { return blocks + kProgressiveByteWork * static_cast<long long>(std::ftell(file)); };
+    bool complete = false;
+    while (work() <= kMaxJpegWork) {
+        const int status = jpeg_consume_input(&info);
+        if (status == JPEG_REACHED_EOI || status == JPEG_SUSPENDED) {
+            complete = true;
+            break;
+        }
+        if (status == JPEG_REACHED_SOS && (blocks += scanBlocks(info)) > kMaxJpegWork)
+            break;
+    }
+    // Put out the scans read whole: a scan cut short would show as a band.
+    // The output must not wait for a scan still coming, or it would read it.
+    jpeg_start_output(&info, complete ? info.input_scan_number : std::max(1, info.input_scan_number - 1));
+}
+
+long long fileSize(FILE *file)
+{
+    struct stat info {};
+    return ::fstat(fileno(file), &info) == 0 ? static_cast<long long>(info.st_size) : 0;
 }
 
 bool decodeJpeg(FILE *file, Decoding &out)
 {
     jpeg_decompress_struct info{};
     JpegFailure failure{};
-    jpeg_progress_mgr progress{};
     info.err = jpeg_std_error(&failure.manager);
     failure.manager.error_exit = jpegFail;
     failure.manager.emit_message = jpegQuiet;
+    failure.problem = &out.problem;
     if (setjmp(failure.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
-    info.mem->max_memory_to_use = kMaxJpegMemory;
-    progress.progress_monitor = jpegProgress;
-    info.progress = &progress;
+    // Files of several scans keep every coefficient of the picture while
+    // they load, 128 bytes a block: this refuses the largest of them.
+    info.mem->max_memory_to_use = kMaxDecodeMemory;
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
-    if (!withinBudget(info.image_width, info.image_height))
-        jpegFail(reinterpret_cast<j_common_ptr>(&info));
+    const bool scans = jpeg_has_multiple_scans(&info);
+    if (!withinBudget(info.image_width, info.image_height) ||
+        (!scans && pictureBlocks(info) + fileSize(file) > kMaxJpegWork)) {
+        out.problem = ImageProblem::TooLarge;
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     const bool inverted = cmyk && info.saw_Adobe_marker;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     info.scale_num = 1;
     info.scale_denom = jpegScale(info.image_width, info.image_height);
+    info.buffered_image = scans;
+    // Guessing the missing detail of early scans costs time, and shows
+    // only at sizes larger than what is kept.
+    info.do_block_smoothing = FALSE;
     jpeg_start_decompress(&info);
+    if (scans)
+        consumeScans(info, file);
     out.shrinker = std::make_unique<BoxShrinker>(info.output_width, info.output_height);
     JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                 info.output_width * 4, 1);
@@ -100,6 +164,6 @@ bool decodeJpeg(FILE *file, Decoding &out)
 
 } // namespace
 
-std::shared_ptr<ImageData> readJpeg(FILE *file) { return readWith(decodeJpeg, file); }
+ImageLoad readJpeg(FILE *file) { return readWith(decodeJpeg, file); }
 
 } // namespace vantorel::engine

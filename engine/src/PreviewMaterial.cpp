@@ -1,4 +1,4 @@
-// The library's one exported function.
+// The library's exported functions.
 #include <vantorel/engine.h>
 
 #include "Renderer.h"
@@ -37,6 +37,10 @@ vtl_picture *handOver(Picture &&drawn)
 
 static_assert(std::is_standard_layout_v<OwnedPicture>);
 
+// What previewImageProblem reports: the calls of one thread never see
+// another's.
+thread_local ImageProblem lastImageProblem = ImageProblem::None;
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) vtl_picture *previewMaterial(
@@ -57,12 +61,24 @@ extern "C" __attribute__((visibility("default"))) vtl_picture *previewMaterial(
                          light_intensity};
     // Nothing may escape into a caller that knows only C: any failure, an
     // exhausted memory included, gives no picture.
+    lastImageProblem = ImageProblem::None;
     try {
-        return handOver(renderPreview(prepareRequest(raw), defaultThreadCount()));
+        const PreviewRequest request = prepareRequest(raw);
+        lastImageProblem = request.texture.imageProblem;
+        return handOver(renderPreview(request, defaultThreadCount()));
     } catch (...) {
         return nullptr;
     }
 }
 
+extern "C" __attribute__((visibility("default"))) int32_t previewImageProblem(void)
+{
+    return static_cast<int32_t>(lastImageProblem);
+}
+
 static_assert(std::is_same_v<decltype(&previewMaterial), vtl_preview_material_fn>,
               "previewMaterial must keep the type the component loads it as");
+static_assert(std::is_same_v<decltype(&previewImageProblem), vtl_preview_image_problem_fn>);
+static_assert(static_cast<int>(ImageProblem::Missing) == VTL_IMAGE_MISSING &&
+              static_cast<int>(ImageProblem::Unreadable) == VTL_IMAGE_UNREADABLE &&
+              static_cast<int>(ImageProblem::TooLarge) == VTL_IMAGE_TOO_LARGE);

@@ -114,8 +114,11 @@ Texture textureOf(const RawRequest &raw)
     t.noise.fractal.omega = inRange(raw.fractalDimension, 0, 1, 0.6);
     t.noise.turbulence = inRange(raw.turbulence, -10, 10, 0);
     t.colorMap = colorMapOf(raw);
-    if (t.type->kind == TextureKind::Image && raw.imageFile)
-        t.image = loadImageFile(raw.imageFile);
+    if (t.type->kind == TextureKind::Image) {
+        const ImageLoad load = loadImageFile(raw.imageFile ? raw.imageFile : "");
+        t.image = load.image;
+        t.imageProblem = load.problem;
+    }
     return t;
 }
 

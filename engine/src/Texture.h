@@ -45,6 +45,7 @@ struct Texture {
     NoiseSettings noise;
     ColorMap colorMap;
     std::shared_ptr<const ImageData> image;  // nullptr: draw the "missing" checker
+    ImageProblem imageProblem = ImageProblem::None;  // why an image type has no image
 
     // Keeps only the center and scale components the type uses; the others
     // are whatever an earlier type left in the material.

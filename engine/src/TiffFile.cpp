@@ -9,28 +9,36 @@ namespace {
 
 int quietHandler(TIFF *, void *, const char *, const char *, va_list) { return 1; }
 
+// The whole picture is read at once, four bytes a pixel, beside what
+// libtiff holds of one strip or tile: at most 64 MB and as much again.
+constexpr long long kMaxTiffPixels = 16LL * 1024 * 1024;
+constexpr long long kMaxTiffBuffer = 64LL * 1024 * 1024;
+static_assert(kMaxTiffPixels * 4 + kMaxTiffBuffer <= 128LL * 1024 * 1024);
+
 } // namespace
 
-std::shared_ptr<ImageData> readTiff(const std::string &path)
+ImageLoad readTiff(const std::string &path)
 {
     // Errors go nowhere: a preview of a broken file simply shows "missing".
     std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions *)> options(TIFFOpenOptionsAlloc(),
                                                                            TIFFOpenOptionsFree);
     if (!options)
-        return nullptr;
+        return refused(ImageProblem::Unreadable);
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), quietHandler, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), quietHandler, nullptr);
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxImagePixels * 4);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxTiffBuffer);
     std::unique_ptr<TIFF, void (*)(TIFF *)> tiff(TIFFOpenExt(path.c_str(), "r", options.get()), TIFFClose);
     if (!tiff)
-        return nullptr;
+        return refused(ImageProblem::Unreadable);
     uint32_t width = 0, height = 0;
     if (!TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) ||
-        !withinBudget(width, height))
-        return nullptr;
+        width == 0 || height == 0)
+        return refused(ImageProblem::Unreadable);
+    if (!withinBudget(width, height) || static_cast<long long>(width) * height > kMaxTiffPixels)
+        return refused(ImageProblem::TooLarge);
     std::vector<uint32_t> raster(static_cast<size_t>(width) * height);
     if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 0))
-        return nullptr;
+        return refused(ImageProblem::Unreadable);
     BoxShrinker shrinker(static_cast<int>(width), static_cast<int>(height));
     std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
     for (uint32_t y = 0; y < height; ++y) {
@@ -43,7 +51,7 @@ std::shared_ptr<ImageData> readTiff(const std::string &path)
         }
         shrinker.addRow(row.data());
     }
-    return shrinker.finish();
+    return decoded(shrinker.finish());
 }
 
 } // namespace vantorel::engine

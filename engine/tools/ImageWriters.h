@@ -17,7 +17,8 @@ namespace vantorel::engine::writers {
 
 using PixelFn = std::function<uint32_t(int x, int y)>;
 
-inline bool writeJpeg(const std::string &path, int width, int height, const PixelFn &pixel, int quality = 90)
+inline bool writeJpeg(const std::string &path, int width, int height, const PixelFn &pixel, int quality = 90,
+                      bool progressive = false)
 {
     FILE *file = std::fopen(path.c_str(), "wb");
     if (!file)
@@ -33,6 +34,8 @@ inline bool writeJpeg(const std::string &path, int width, int height, const Pixe
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
     for (int y = 0; y < height; ++y) {
@@ -64,6 +67,42 @@ inline bool writeGrayAlphaPng(const std::string &path, int width, int height, ui
         pixels[i + 1] = alpha;
     }
     return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+}
+
+// RGB, plain or Adam7 interlaced, through libpng's full interface.
+inline bool writePng(const std::string &path, int width, int height, const PixelFn &pixel, bool interlaced)
+{
+    FILE *file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 3);
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        rows[y] = &pixels[static_cast<size_t>(y) * width * 3];
+        for (int x = 0; x < width; ++x) {
+            const uint32_t c = pixel(x, y);
+            rows[y][x * 3 + 0] = static_cast<uint8_t>(c >> 16);
+            rows[y][x * 3 + 1] = static_cast<uint8_t>(c >> 8);
+            rows[y][x * 3 + 2] = static_cast<uint8_t>(c);
+        }
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_interlace_handling(png);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
 }
 
 inline bool writeBmp(const std::string &path, int width, int height, const PixelFn &pixel)

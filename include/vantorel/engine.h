@@ -2,7 +2,8 @@
  *
  * The component never renders; it asks the renderer's engine library for a
  * small picture of a material. The library is loaded at run time (never
- * linked) and exports exactly one symbol, previewMaterial, with C linkage.
+ * linked) and exports one required symbol, previewMaterial, with C linkage,
+ * and may export the optional previewImageProblem below.
  * No Qt types cross this boundary, so an engine can be written in any
  * language that can export a C function.
  *
@@ -90,6 +91,24 @@ typedef vtl_picture *(*vtl_preview_material_fn)(
     double light_intensity);     /* 37 */
 
 #define VTL_PREVIEW_MATERIAL_SYMBOL "previewMaterial"
+
+/* Why an image texture was drawn as the missing-image picture (red and
+ * white squares) instead of its image. */
+typedef enum vtl_image_problem {
+    VTL_IMAGE_OK = 0,          /* the image was drawn, or the type needs none */
+    VTL_IMAGE_MISSING = 1,     /* no file of that name, or not a regular file */
+    VTL_IMAGE_UNREADABLE = 2,  /* a format the engine does not read, or a broken file */
+    VTL_IMAGE_TOO_LARGE = 3    /* the file would cost a preview more time or
+                                  memory than it may (too many pixels, too
+                                  many scans, too much data) */
+} vtl_image_problem;
+
+/* Optional. The vtl_image_problem of the last previewMaterial call made on
+ * the calling thread (VTL_IMAGE_OK before the first). A caller looks it up
+ * at run time and does without it when the engine lacks it. */
+typedef int32_t (*vtl_preview_image_problem_fn)(void);
+
+#define VTL_PREVIEW_IMAGE_PROBLEM_SYMBOL "previewImageProblem"
 
 #ifdef __cplusplus
 }

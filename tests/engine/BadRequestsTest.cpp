@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -49,7 +50,11 @@ private:
         be32(b, 30000);
         be32(b, 30000);
         for (unsigned char c : {8, 2, 0, 0, 0}) b.push_back(c);
-        be32(b, 0);  // checksum, not checked before the size
+        be32(b, static_cast<uint32_t>(crc32(0, b.data() + 12, 17)));  // over the type and the fields
+        // An empty data chunk: the header is all there is to read.
+        be32(b, 0);
+        for (char c : std::string("IDAT")) b.push_back(c);
+        be32(b, static_cast<uint32_t>(crc32(0, b.data() + b.size() - 4, 4)));
         return b;
     }
     static Bytes bmpHeader()
@@ -197,10 +202,23 @@ TEST(BadRequests, EachGivesAPictureOfASaneSize)
 TEST(BadRequests, HugeImageShowsTheMissingCheckerNotTheImage)
 {
     const HugeImages files;
-    EXPECT_EQ(loadImageFile(files.path("huge.png")), nullptr);
-    EXPECT_EQ(loadImageFile(files.path("huge.bmp")), nullptr);
-    EXPECT_EQ(loadImageFile(files.path("huge.tif")), nullptr);
-    EXPECT_EQ(loadImageFile(files.path("garbage.jpg")), nullptr);
+    const struct {
+        std::string file;
+        ImageProblem problem;
+    } cases[] = {
+        {files.path("huge.png"), ImageProblem::TooLarge},
+        {files.path("huge.bmp"), ImageProblem::TooLarge},
+        {files.path("huge.tif"), ImageProblem::TooLarge},
+        {files.path("garbage.jpg"), ImageProblem::Unreadable},
+        {files.path("absent.png"), ImageProblem::Missing},
+        {"/", ImageProblem::Missing},
+        {"", ImageProblem::Missing},
+    };
+    for (const auto &c : cases) {
+        const ImageLoad load = loadImageFile(c.file);
+        EXPECT_EQ(load.image, nullptr) << c.file;
+        EXPECT_EQ(load.problem, c.problem) << c.file;
+    }
 }
 
 // The shipped library: one exported entry point of the agreed type, whose
@@ -222,6 +240,48 @@ TEST(BadRequests, ExportedEntryPointSurvivesAnEmptyRequest)
     ASSERT_NE(p->argb, nullptr);
     EXPECT_EQ(p->argb[0] >> 24, 0xFFu);
     p->release(p);
+    dlclose(library);
+}
+
+// The optional second export says why the last picture on this thread shows
+// the missing-image squares instead of its image.
+TEST(BadRequests, ExportedImageProblemSaysWhyTheImageIsMissing)
+{
+    const HugeImages files;
+    void *library = dlopen(VANTOREL_ENGINE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    auto preview = reinterpret_cast<vtl_preview_material_fn>(dlsym(library, VTL_PREVIEW_MATERIAL_SYMBOL));
+    auto problem = reinterpret_cast<vtl_preview_image_problem_fn>(dlsym(library, VTL_PREVIEW_IMAGE_PROBLEM_SYMBOL));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(problem, nullptr);
+    EXPECT_EQ(problem(), VTL_IMAGE_OK) << "before any call";
+    const std::string huge = files.path("huge.png"), garbage = files.path("garbage.jpg");
+    const struct {
+        const char *type;
+        const char *image;
+        int32_t expected;
+    } cases[] = {
+        {"Image", huge.c_str(), VTL_IMAGE_TOO_LARGE},
+        {"Spherical Image", garbage.c_str(), VTL_IMAGE_UNREADABLE},
+        {"Image", "/no/such/picture.png", VTL_IMAGE_MISSING},
+        {"Marble", huge.c_str(), VTL_IMAGE_OK},  // a type without an image reads none
+    };
+    for (const auto &c : cases) {
+        RawRequest r;
+        r.textureType = c.type;
+        r.imageFile = c.image;
+        r.targetSize = 16 + 65536 * 16;
+        vtl_picture *p = preview(r.targetWindow, r.targetSize, r.scene, r.projectionType, r.normalType, r.normal,
+                                 r.mapCenter, r.mapScale, r.rotation, r.skew, r.fit, r.maintainAspect, r.tile,
+                                 r.autoCenter, r.materialFile, r.textureType, r.imageFile, r.ambient, r.diffuse,
+                                 r.reflected, r.phongCoeff, r.phongExp, r.transparency, r.metallic, r.centerX,
+                                 r.centerY, r.centerZ, r.scaleX, r.scaleY, r.scaleZ, r.lacunarity,
+                                 r.fractalDimension, r.octaves, r.turbulence, r.cmapValues, r.cmapColors,
+                                 r.lightIntensity);
+        ASSERT_NE(p, nullptr) << c.type << " " << c.image;
+        p->release(p);
+        EXPECT_EQ(problem(), c.expected) << c.type << " " << c.image;
+    }
     dlclose(library);
 }
 

@@ -1,14 +1,17 @@
 // The image decoders behind the "Image" textures: each format reads to the
 // right pixels, large pictures arrive at preview size, and hostile files
 // give no picture (the sanitizer build runs these).
+#include "HostileImages.h"
 #include "ImageFile.h"
 #include "ImageWriters.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -49,19 +52,19 @@ TEST_F(ImageFiles, EachFormatReadsItsPixels)
     ASSERT_TRUE(writers::writeGrayAlphaPng(path("a.png"), 5, 7, 200, 100));
     ASSERT_TRUE(writers::writeBmp(path("a.bmp"), 3, 2, [](int x, int y) { return y == 0 ? 0xFF0000u >> (8 * x) : 0x101010u; }));
 
-    const auto jpeg = readImageFile(path("a.jpg"));
+    const auto jpeg = readImageFile(path("a.jpg")).image;
     ASSERT_TRUE(jpeg);
     EXPECT_EQ(jpeg->width, 40);
     EXPECT_EQ(jpeg->height, 30);
     expectPixel(*jpeg, 20, 15, 0x30, 0x80, 0xC0, 255, 3);
 
-    const auto png = readImageFile(path("a.png"));
+    const auto png = readImageFile(path("a.png")).image;
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 5);
     EXPECT_EQ(png->height, 7);
     expectPixel(*png, 4, 6, 200, 200, 200, 100, 0);
 
-    const auto bmp = readImageFile(path("a.bmp"));
+    const auto bmp = readImageFile(path("a.bmp")).image;
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->width, 3);
     expectPixel(*bmp, 0, 0, 255, 0, 0, 255, 0);
@@ -79,7 +82,7 @@ TEST_F(ImageFiles, WideShortPicturesShrinkWithinTheirPixels)
     for (const auto &c : cases) {
         ASSERT_TRUE(writers::writeBmp(path("strip.bmp"), c.width, c.height,
                                       [](int x, int y) { return static_cast<uint32_t>((x + y) % 2 ? 0xFFFFFF : 0); }));
-        const auto image = readImageFile(path("strip.bmp"));
+        const auto image = readImageFile(path("strip.bmp")).image;
         ASSERT_TRUE(image) << c.width << "x" << c.height;
         EXPECT_EQ(image->width, c.keptWidth);
         EXPECT_EQ(image->height, c.keptHeight);
@@ -87,7 +90,7 @@ TEST_F(ImageFiles, WideShortPicturesShrinkWithinTheirPixels)
     }
     // 2000 x 1 alternating black and white averages to mid gray.
     ASSERT_TRUE(writers::writeBmp(path("strip.bmp"), 2000, 1, [](int x, int) { return x % 2 ? 0xFFFFFFu : 0u; }));
-    expectPixel(*readImageFile(path("strip.bmp")), 500, 0, 127, 127, 127, 255, 0);
+    expectPixel(*readImageFile(path("strip.bmp")).image, 500, 0, 127, 127, 127, 255, 0);
 }
 
 // A large photo is decoded at a fraction of its size by the JPEG library
@@ -95,7 +98,7 @@ TEST_F(ImageFiles, WideShortPicturesShrinkWithinTheirPixels)
 TEST_F(ImageFiles, LargeJpegArrivesAtPreviewSize)
 {
     ASSERT_TRUE(writers::writeJpeg(path("photo.jpg"), 3000, 2000, [](int x, int) { return x < 1500 ? 0xFF0000u : 0x0000FFu; }));
-    const auto image = readImageFile(path("photo.jpg"));
+    const auto image = readImageFile(path("photo.jpg")).image;
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 750);
     EXPECT_EQ(image->height, 500);
@@ -119,13 +122,111 @@ TEST_F(ImageFiles, HostileFilesGiveNoPictureOrASaneOne)
         bytes("short.bmp", {'B', 'M', 1, 2, 3}),
     };
     for (const std::string &file : files) {
-        const auto image = readImageFile(file);
+        const auto image = readImageFile(file).image;
         if (!image)
             continue;
         EXPECT_GE(image->width, 1) << file;
         EXPECT_LE(image->width, kMaxKeptSide) << file;
         EXPECT_LE(image->height, kMaxKeptSide) << file;
         EXPECT_EQ(image->rgba.size(), static_cast<size_t>(image->width) * image->height * 4) << file;
+    }
+}
+
+// The most memory reading the file takes, in whole megabytes (255 at most):
+// read in a child process, whose peak is counted from the start of the read.
+int peakMegabytesReading(const std::string &file)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const auto kilobytes = [](const char *field) {
+            std::ifstream status("/proc/self/status");
+            for (std::string line; std::getline(status, line);)
+                if (line.rfind(field, 0) == 0)
+                    return std::stol(line.substr(std::strlen(field)));
+            return 0L;
+        };
+        std::ofstream("/proc/self/clear_refs") << "5";  // restart the peak from here
+        const long before = kilobytes("VmRSS:");
+        const bool read = readImageFile(file).image != nullptr;
+        ::_exit(read ? static_cast<int>(std::min(255L, (kilobytes("VmHWM:") - before) / 1024)) : 255);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+// Files built to cost seconds and hundreds of megabytes: each is refused
+// before the work starts, and says why.
+TEST_F(ImageFiles, CostlyFilesAreRefusedAsTooLarge)
+{
+    const struct {
+        const char *name;
+        hostile::Bytes bytes;
+    } cases[] = {
+        // 400 and 500 MB of coefficients, and 190 and 253 passes over them.
+        {"scans.jpg", hostile::manyScanJpeg(8192, 8000, 3, 190)},
+        {"cmyk.jpg", hostile::manyScanJpeg(8192, 8000, 4, 253)},
+        // 512 and 128 MB of pixel data to inflate, row after row.
+        {"deep.png", hostile::flatPng(8192, 8192, 16, 6, false)},
+        {"gray.png", hostile::flatPng(8192, 8192, 8, 0, false)},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(hostile::writeFile(path(c.name), c.bytes));
+        const ImageLoad load = readImageFile(path(c.name));
+        EXPECT_EQ(load.image, nullptr) << c.name;
+        EXPECT_EQ(load.problem, ImageProblem::TooLarge) << c.name;
+    }
+}
+
+// A file of several scans shows what the scans it can afford to read draw:
+// here the first of hundreds, each a pass over millions of pixels. It takes
+// no more memory than its coefficients.
+TEST_F(ImageFiles, JpegOfManyScansShowsTheScansThePreviewCanAfford)
+{
+    const struct {
+        unsigned side;
+        int scans;
+        int kept;
+        int megabytes;
+    } cases[] = {{4096, 379, 1024, 128}, {3000, 199, 750, 80}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(hostile::writeFile(path("scans.jpg"), hostile::manyScanJpeg(c.side, c.side, 3, c.scans)));
+        EXPECT_LT(peakMegabytesReading(path("scans.jpg")), c.megabytes) << c.side;
+        const auto image = readImageFile(path("scans.jpg")).image;
+        ASSERT_TRUE(image) << c.side;
+        EXPECT_EQ(image->width, c.kept);
+        EXPECT_EQ(image->height, c.kept);
+    }
+}
+
+// An interlaced file carries a coarse picture first: when the kept picture
+// is small, that is all that is read, in a few megabytes.
+TEST_F(ImageFiles, LargeInterlacedPngIsReadFromItsFirstPasses)
+{
+    ASSERT_TRUE(hostile::writeFile(path("deep.png"), hostile::flatPng(8192, 8192, 16, 6, true)));
+    EXPECT_LT(peakMegabytesReading(path("deep.png")), 32);
+    const auto flat = readImageFile(path("deep.png")).image;
+    ASSERT_TRUE(flat);
+    EXPECT_EQ(flat->width, 1024);
+    EXPECT_EQ(flat->height, 1024);
+    expectPixel(*flat, 700, 300, 0x80, 0x80, 0x80, 0x80, 0);
+
+    // Quarters of four colors, four times as wide as kept: every fourth
+    // pixel each way lands where the plain file's average does.
+    const auto quarters = [](int x, int y) {
+        return (x < 2048 ? 0xC02000u : 0x2040E0u) ^ (y < 512 ? 0u : 0x00A000u);
+    };
+    for (const bool interlaced : {false, true}) {
+        ASSERT_TRUE(writers::writePng(path("quarters.png"), 4096, 1024, quarters, interlaced));
+        const auto image = readImageFile(path("quarters.png")).image;
+        ASSERT_TRUE(image) << interlaced;
+        EXPECT_EQ(image->width, 1024);
+        EXPECT_EQ(image->height, 256);
+        for (const int x : {10, 500, 530, 1000})
+            for (const int y : {5, 120, 140, 250}) {
+                const uint32_t c = quarters(x * 4, y * 4);
+                expectPixel(*image, x, y, c >> 16, (c >> 8) & 0xFF, c & 0xFF, 255, 0);
+            }
     }
 }
 
