@@ -1,10 +1,10 @@
 #include "HostSession.h"
 
+#include "LightingCalls.h"
 #include "MappingCalls.h"
+#include "PickerCalls.h"
 #include "RenderSettingsCalls.h"
 
-#include <vantorel/ColorSelection.h>
-#include <vantorel/LayerSelection.h>
 #include <vantorel/Lighting.h>
 #include <vantorel/MaterialsProperties.h>
 #include <vantorel/RenderOptions.h>
@@ -19,17 +19,6 @@ namespace demo {
 
 namespace {
 
-QString lightCall(const LightRecord &l)
-{
-    return QStringLiteral("Lighting.AddLight(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10)")
-        .arg(CallLog::quoted(l.name))
-        .arg(l.light_type)
-        .arg(l.coord_sys)
-        .arg(l.light_color)
-        .arg(CallLog::number(l.intensity), CallLog::number(l.Azimuth), CallLog::number(l.distance),
-             CallLog::number(l.Elevation), CallLog::number(l.diameter), l.sun_time_date.toString(Qt::ISODate));
-}
-
 // A host knows where it installed the component; this demo asks the
 // dynamic loader where libvantorel.so came from.
 QString componentFolder()
@@ -39,16 +28,6 @@ QString componentFolder()
     if (!symbol || dladdr(symbol, &info) == 0 || !info.dli_fname)
         return QString();
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalPath();
-}
-
-// A light the drawing keeps without a date goes in with the date 0.
-vantorel::Date dateOf(const QDateTime &when) { return when.isValid() ? vantorel::toAutomationDate(when) : vantorel::Date{}; }
-
-LightRecord readBack(const vantorel::Light &l)
-{
-    return {l.name(),      l.light_type(), l.coord_sys(),  l.light_color(),
-            l.intensity(), l.Azimuth(),    l.distance(),   l.Elevation(),
-            l.diameter(),  vantorel::fromAutomationDate(l.sun_time_date())};
 }
 
 QString resultName(vantorel::MaterialsPropertiesDialogResults result)
@@ -250,19 +229,10 @@ bool HostSession::editRenderSettings(Drawing &drawing, RenderSettingsView view)
 
 std::optional<HostSession::SunPosition> HostSession::calculateSun(const Site &site, const QDateTime &when)
 {
-    auto lighting = std::make_shared<vantorel::Lighting>();
     SunPosition sun;
-    const bool ok = m_log.call(QStringLiteral("Lighting.calculateSunPosition(%1, %2, %3, %4, Azimuth, Elevation)")
-                                   .arg(CallLog::number(site.latitude), CallLog::number(site.longitude),
-                                        CallLog::number(site.TimeZone), when.toString(Qt::ISODate)),
-                               [&] {
-                                   lighting->calculateSunPosition(site.latitude, site.longitude, site.TimeZone,
-                                                                  dateOf(when), sun.azimuth, sun.elevation);
-                                   return QStringLiteral("Azimuth = %1, Elevation = %2")
-                                       .arg(sun.azimuth, 0, 'f', 4)
-                                       .arg(sun.elevation, 0, 'f', 4);
-                               });
-    return ok ? std::optional(sun) : std::nullopt;
+    if (!calculateSunPosition(m_log, site, when, sun.azimuth, sun.elevation))
+        return std::nullopt;
+    return sun;
 }
 
 std::vector<HostSession::City> HostSession::loadCities(const QString &currentCity)
@@ -298,33 +268,8 @@ std::vector<HostSession::City> HostSession::loadCities(const QString &currentCit
 
 bool HostSession::pickLayer(Drawing &drawing, std::size_t entity)
 {
-    auto picker = std::make_shared<vantorel::LayerSelection>();
-    m_log.call(QStringLiteral("LayerSelection.clear()"), [&] {
-        picker->clear();
-        return QString();
-    });
-    for (const Layer &layer : drawing.layers)
-        m_log.call(QStringLiteral("LayerSelection.addLayer(%1, %2)")
-                       .arg(CallLog::quoted(layer.name), CallLog::quoted(layer.material)),
-                   [&] {
-                       picker->addLayer(layer.name, layer.material);
-                       return QString();
-                   });
-    bool clicked = false;
-    m_log.call(QStringLiteral("LayerSelection.Show(%1)").arg(CallLog::quoted(QLatin1String(HelpFile))), [&] {
-        clicked = picker->Show(QLatin1String(HelpFile));
-        return CallLog::yesNo(clicked);
-    });
-    QString chosen;
-    m_log.call(QStringLiteral("LayerSelection.getSelectedLayerHandle()"), [&] {
-        chosen = picker->getSelectedLayerHandle();
-        return CallLog::quoted(chosen);
-    });
-    m_log.call(QStringLiteral("LayerSelection.DoUnload()"), [&] {
-        picker->DoUnload();
-        return QString();
-    });
-    if (!clicked || chosen.isEmpty() || entity >= drawing.entities.size())
+    const QString chosen = runLayerPicker(m_log, drawing.layers, QLatin1String(HelpFile));
+    if (chosen.isEmpty() || entity >= drawing.entities.size())
         return false;
     Entity &target = drawing.entities[entity];
     m_log.note(QStringLiteral("%1 is on layer %2 (was %3)").arg(target.name, chosen, target.layer));
@@ -333,21 +278,7 @@ bool HostSession::pickLayer(Drawing &drawing, std::size_t entity)
 
 bool HostSession::pickColor(Drawing &drawing, std::size_t entity)
 {
-    auto picker = std::make_shared<vantorel::ColorSelection>();
-    m_log.call(QStringLiteral("ColorSelection.setColor(idx, col, desc) for idx = 1 to %1").arg(ColorTableSize), [&] {
-        for (int32_t i = 1; i <= ColorTableSize; ++i)
-            picker->setColor(i, drawing.colorAt(i).color, drawing.colorAt(i).description);
-        return QString();
-    });
-    int32_t chosen = -1;
-    m_log.call(QStringLiteral("ColorSelection.Show(%1)").arg(CallLog::quoted(QLatin1String(HelpFile))), [&] {
-        chosen = picker->Show(QLatin1String(HelpFile));
-        return QString::number(chosen);
-    });
-    m_log.call(QStringLiteral("ColorSelection.DoUnload()"), [&] {
-        picker->DoUnload();
-        return QString();
-    });
+    const int32_t chosen = runColorPicker(m_log, drawing, QLatin1String(HelpFile));
     if (chosen < 1 || chosen > ColorTableSize || entity >= drawing.entities.size())
         return false;
     Entity &target = drawing.entities[entity];
@@ -370,13 +301,7 @@ bool HostSession::editLights(Drawing &drawing, LightingView view)
     readSite(m_log, *settings, written);
 
     auto lighting = std::make_shared<vantorel::Lighting>();
-    for (const LightRecord &l : drawing.lights)
-        m_log.call(lightCall(l), [&] {
-            lighting->AddLight(l.name, static_cast<vantorel::LightType>(l.light_type),
-                               static_cast<vantorel::LightCoordinateSystem>(l.coord_sys), l.light_color, l.intensity,
-                               l.Azimuth, l.distance, l.Elevation, l.diameter, dateOf(l.sun_time_date));
-            return QString();
-        });
+    writeLights(m_log, *lighting, drawing.lights);
 
     bool accepted = false;
     const bool light = view == LightingView::Light;
@@ -388,18 +313,8 @@ bool HostSession::editLights(Drawing &drawing, LightingView view)
                    return CallLog::yesNo(accepted);
                });
     std::vector<LightRecord> lights;
-    if (accepted) {
-        int32_t count = 0;
-        m_log.call(QStringLiteral("Lighting.getNLights()"), [&] {
-            count = lighting->getNLights();
-            return QString::number(count);
-        });
-        for (int32_t i = 1; i <= count; ++i)
-            m_log.call(QStringLiteral("Lighting.getLight(%1)").arg(i), [&] {
-                lights.push_back(readBack(*lighting->getLight(i)));
-                return CallLog::quoted(lights.back().name);
-            });
-    }
+    if (accepted)
+        lights = readLights(m_log, *lighting);
     m_log.call(QStringLiteral("Lighting.DoUnload()"), [&] {
         lighting->DoUnload();
         return QString();
