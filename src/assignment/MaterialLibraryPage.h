@@ -35,8 +35,6 @@ public:
     void onLoad();
 
     QTreeWidget &tree() const { return *m_tree; }
-    QLineEdit &searchField() const { return *m_search; }
-    QRadioButton &showAllButton() const { return *m_filter[2]; }
 
     enum Command { New, Edit, Remove, Save, Reload, ReloadAll };
     QPushButton &button(Command command) const { return *m_buttons[command]; }

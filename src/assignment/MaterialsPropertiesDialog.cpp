@@ -66,7 +66,7 @@ void MaterialsPropertiesDialog::prepareBG(bool light)
     f.mappingPage().showBackgroundVariant();
     // A disabled shape list previews the material as the background.
     finishPreparing({.caption = strings().backgroundProperties,
-                     .mappingTopic = QStringLiteral("backgrounds.htm"),
+                     .libraryTopic = QStringLiteral("backgrounds.htm"),
                      .shape = PlaneShape,
                      .shapeEnabled = false,
                      .library = false});
@@ -81,7 +81,7 @@ void MaterialsPropertiesDialog::prepareNormal(const QString &ent_name, bool ligh
     f.setEntity(ent_name);
     f.showSelection(textureName);
     finishPreparing({.caption = strings().materialAssignment,
-                     .mappingTopic = QStringLiteral("materials.htm"),
+                     .libraryTopic = QStringLiteral("materials.htm"),
                      .shape = rememberedShapeIndex(),
                      .shapeEnabled = true,
                      .library = false});
@@ -90,13 +90,13 @@ void MaterialsPropertiesDialog::prepareNormal(const QString &ent_name, bool ligh
 void MaterialsPropertiesDialog::prepareLibrary(bool light)
 {
     MaterialsPropertiesForm &f = form();
-    f.pages().selectPage(1);
+    f.pages().selectPage(MaterialsPropertiesForm::LibraryPage);
     lightMode = light;
     backgroundMode = false;
     f.setEntity(QString());
     f.showSelection(QString());
     finishPreparing({.caption = strings().materialLibrary,
-                     .mappingTopic = QStringLiteral("materials.htm"),
+                     .libraryTopic = QStringLiteral("materials.htm"),
                      .shape = rememberedShapeIndex(),
                      .shapeEnabled = true,
                      .library = true});
@@ -108,7 +108,7 @@ void MaterialsPropertiesDialog::finishPreparing(const RunVariant &variant)
 {
     MaterialsPropertiesForm &f = form();
     f.setWindowTitle(variant.caption);
-    f.pages().setHelpTopic(1, variant.mappingTopic);
+    f.pages().setHelpTopic(MaterialsPropertiesForm::LibraryPage, variant.libraryTopic);
     f.selectShape(variant.shape, variant.shapeEnabled);
     // The preview below is of this run, whose tiling is the mapping's unless
     // the library is browsed.
@@ -123,8 +123,6 @@ MaterialsPropertiesDialogResults MaterialsPropertiesDialog::run(const QString &h
     runModal(help_file_name, owner);
     return DialogResult;
 }
-
-void MaterialsPropertiesDialog::loadPreviewImage() { form().refreshPreview(); }
 
 std::shared_ptr<clsMaterial> MaterialsPropertiesDialog::selectedMaterial() const
 {

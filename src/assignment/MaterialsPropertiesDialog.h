@@ -44,9 +44,6 @@ public:
     void prepareNormal(const QString &ent_name, bool light);
     void prepareLibrary(bool light);
 
-    // Draws the chosen material into the preview again.
-    void loadPreviewImage();
-
     // The material of the drawing the choice names: by textureHandle, else
     // by textureName (exact match); null when neither finds one.
     std::shared_ptr<clsMaterial> selectedMaterial() const;
@@ -74,10 +71,13 @@ public:
 
 private:
     // What differs at the end of the three show procedures; the rest of the
-    // ending (caption, mapping help, shape, preview, activation) is one.
+    // ending (caption, the library page's help, shape, preview, activation)
+    // is one.
     struct RunVariant {
         QString caption;
-        QString mappingTopic;
+        // The help topic of the library page (tab 1): the background has a
+        // topic of its own.
+        QString libraryTopic;
         int shape;
         bool shapeEnabled;
         bool library;

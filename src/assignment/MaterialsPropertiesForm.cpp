@@ -215,7 +215,7 @@ void MaterialsPropertiesForm::connectCommands()
 void MaterialsPropertiesForm::onLoad()
 {
     m_library->onLoad();
-    m_pages->selectPage(1);
+    m_pages->selectPage(LibraryPage);
     m_library->fillTree();
     m_dialog.textureName.clear();
     showSelection(QString());

@@ -30,13 +30,14 @@ class MaterialsPropertiesForm : public DialogForm {
     Q_OBJECT
 public:
     static constexpr QLatin1StringView FormName{"MaterialsPropertiesDialog"};
+    // The page numbers of the tab strip and of TextureFrames_1 and _2.
+    enum PageNumber { LibraryPage = 1, MappingPage };
 
     explicit MaterialsPropertiesForm(MaterialsPropertiesDialog &dialog);
 
     void onLoad() override;
 
     MaterialMappingPage &mappingPage() const { return *m_mapping; }
-    MaterialLibraryPage &libraryPage() const { return *m_library; }
     PagedFrames &pages() const { return *m_pages; }
     QPushButton &clearButton() const { return *m_clear; }
 

@@ -34,7 +34,7 @@ std::shared_ptr<clsMaterial> MaterialEditorDialog::ShowDialog(const QString &nam
     if (!isLoaded())
         return nullptr;
     form().clearPreview();
-    if (result != 1)
+    if (result != Result::Saved)
         return nullptr;
     return saveEdits(name);
 }
@@ -61,7 +61,7 @@ void MaterialEditorDialog::prepareRun(const QString &name, const QString &handle
     f.setWindowTitle(strings().materialEditor);
     // The dialog opens with its preview drawn.
     f.requestPreview();
-    result = 2;
+    result = Result::NotSaved;
 }
 
 std::shared_ptr<clsMaterial> MaterialEditorDialog::saveEdits(const QString &name)

@@ -37,8 +37,10 @@ public:
     // fills the form from it.
     void prepareRun(const QString &name, const QString &handle, bool light, bool background);
 
-    // 1 after Save, 2 otherwise; 2 again whenever the dialog becomes active.
-    int result = 2;
+    // How the last run ended: Saved after Save, NotSaved otherwise, and
+    // NotSaved again whenever the dialog becomes active.
+    enum class Result { Saved = 1, NotSaved = 2 };
+    Result result = Result::NotSaved;
     // The record being edited, and whether ShowDialog made it.
     std::shared_ptr<clsMaterial> material;
     bool materialIsNew = false;

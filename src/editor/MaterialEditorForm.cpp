@@ -141,7 +141,7 @@ bool MaterialEditorForm::event(QEvent *event)
     // An activation that arrives once Save has hidden the form (one posted
     // when a color chooser closed) is no new activation of the dialog.
     if (event->type() == QEvent::WindowActivate && isVisible())
-        m_dialog.result = 2;
+        m_dialog.result = MaterialEditorDialog::Result::NotSaved;
     return DialogForm::event(event);
 }
 
@@ -246,13 +246,13 @@ void MaterialEditorForm::save()
         tell({"NoMaterialName", QMessageBox::Warning, strings().noMaterialNameTitle, strings().enterMaterialName}, this);
         return;
     }
-    m_dialog.result = 1;
+    m_dialog.result = MaterialEditorDialog::Result::Saved;
     hide();
 }
 
 void MaterialEditorForm::cancel()
 {
-    m_dialog.result = 2;
+    m_dialog.result = MaterialEditorDialog::Result::NotSaved;
     hide();
 }
 

@@ -181,10 +181,10 @@ void factoryRelease(vtl_class_factory *self)
     --liveFactories;
 }
 
-bool sameGuid(const vtl_guid &a, const QUuid &b)
+QUuid uuidOf(const vtl_guid &g)
 {
-    return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
-           std::memcmp(a.data4, b.data4, sizeof a.data4) == 0;
+    return QUuid(g.data1, g.data2, g.data3, g.data4[0], g.data4[1], g.data4[2], g.data4[3], g.data4[4], g.data4[5],
+                 g.data4[6], g.data4[7]);
 }
 
 QString registrationFile()
@@ -380,19 +380,17 @@ int32_t DllGetClassObject(const vtl_guid *clsid, const vtl_guid *iid, void **out
     *out = nullptr;
     static const QUuid unknown = QUuid::fromString(QLatin1String("{00000000-0000-0000-C000-000000000046}"));
     static const QUuid classFactory = QUuid::fromString(QLatin1String("{00000001-0000-0000-C000-000000000046}"));
-    if (iid && !sameGuid(*iid, unknown) && !sameGuid(*iid, classFactory))
+    if (iid && uuidOf(*iid) != unknown && uuidOf(*iid) != classFactory)
         return VTL_E_NOINTERFACE;
-    for (const ClassInfo *cls : publicClasses()) {
-        if (!sameGuid(*clsid, cls->clsid))
-            continue;
-        if (!cls->creatable())
-            return VTL_E_NOAGGREGATION;
-        auto *factory = new ClassFactory{{&factoryCreate, &factoryRelease}, cls};
-        ++liveFactories;
-        *out = factory;
-        return VTL_OK;
-    }
-    return VTL_E_CLASSNOTREG;
+    const ClassInfo *cls = classByClsid(uuidOf(*clsid));
+    if (!cls)
+        return VTL_E_CLASSNOTREG;
+    if (!cls->creatable())
+        return VTL_E_NOAGGREGATION;
+    auto *factory = new ClassFactory{{&factoryCreate, &factoryRelease}, cls};
+    ++liveFactories;
+    *out = factory;
+    return VTL_OK;
 }
 
 int32_t DllCanUnloadNow(void) { return liveHandles.load() == 0 && liveFactories.load() == 0 ? 0 : 1; }

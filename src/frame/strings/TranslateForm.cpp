@@ -114,7 +114,7 @@ void writeCaption(QWidget *control, const QString &caption)
 
 void translateFormCaption(QWidget *form)
 {
-    if (const std::optional<int> id = wholeNumberId(form->property("tag")))
+    if (const std::optional<int> id = wholeNumberId(Controls::tag(form)))
         form->setWindowTitle(translated(*id, form->windowTitle()));
 }
 
@@ -133,7 +133,7 @@ void translateFormFont(QWidget *form)
 
 void translateLabel(QLabel *label)
 {
-    if (const std::optional<int> id = wholeNumberId(label->property("tag")))
+    if (const std::optional<int> id = wholeNumberId(Controls::tag(label)))
         label->setText(translated(*id, label->text()));
 }
 
@@ -192,7 +192,7 @@ void translateColumnHeaders(QHeaderView *header)
 // leading number of its tool tip the tool tip's ID.
 void translateOtherControl(QWidget *control)
 {
-    const double captionNumber = leadingNumber(control->property("tag").toString());
+    const double captionNumber = leadingNumber(Controls::tag(control).toString());
     QString caption;
     if (captionNumber > 0 && readCaption(control, caption))
         if (const std::optional<int> id = toId(captionNumber))
