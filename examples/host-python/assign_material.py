@@ -14,6 +14,7 @@ assigns the material itself, as a batch script does.
 import argparse
 import itertools
 import sys
+from typing import List, Optional
 
 import vantorel
 
@@ -22,7 +23,7 @@ Projection = vantorel.MaterialsPropertiesProjectionType
 Normal = vantorel.MaterialsPropertiesNormalType
 
 
-def print_library(names, folder):
+def print_library(names: List[str], folder: str) -> None:
     print("%d materials in %s:" % (len(names), folder))
     entries = [name.split("\\") for name in names]
     for group, members in itertools.groupby(entries, key=lambda parts: "\\".join(parts[:-1])):
@@ -30,7 +31,7 @@ def print_library(names, folder):
         print("  %-12s %s" % ((group or "(top)") + ":", files))
 
 
-def pick(names, wanted):
+def pick(names: List[str], wanted: str) -> Optional[str]:
     """The library name equal to wanted, else the first that contains it."""
     for name in names:
         if name.lower() == wanted.lower():
@@ -38,7 +39,7 @@ def pick(names, wanted):
     return next((name for name in names if wanted.lower() in name.lower()), None)
 
 
-def drawing_material(materials, name):
+def drawing_material(materials: vantorel.clsMaterialList, name: str) -> vantorel.clsMaterial:
     """The drawing's material of that name, loaded from the library when the
     drawing has none yet (what the dialog's OK does)."""
     material = materials.find(name)
@@ -49,8 +50,8 @@ def drawing_material(materials, name):
     return material
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def main() -> int:
+    parser = argparse.ArgumentParser(description=(__doc__ or "").split("\n\n")[0])
     parser.add_argument("entity", nargs="?", default="Roof of the garden house (layer Roofs)")
     parser.add_argument("material", nargs="?", default="Woods\\Oak.tex")
     parser.add_argument("--show", action="store_true", help="let the user choose in the dialog")
@@ -83,6 +84,8 @@ def main():
                 # Blocks until the user closes the dialog.
                 result = assignment.Show(args.entity, "")
             except vantorel.AutomationError as e:
+                # Without a display the component refuses at once (NoDisplay,
+                # 0x80040901) instead of waiting for a user who cannot exist.
                 print("The dialog did not run: %s" % e, file=sys.stderr)
                 return 1
             if result != Results.MatOkay:

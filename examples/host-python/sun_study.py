@@ -13,11 +13,12 @@ import argparse
 import datetime
 import os
 import sys
+from typing import Optional
 
 import vantorel
 
 
-def find_city(cities, wanted):
+def find_city(cities: vantorel.clsCityList, wanted: str) -> Optional[vantorel.clsCity]:
     """The city named wanted, or the first whose name starts with it."""
     city = cities.find(wanted)
     if city is not None:
@@ -28,12 +29,15 @@ def find_city(cities, wanted):
     return None
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def main() -> int:
+    parser = argparse.ArgumentParser(description=(__doc__ or "").split("\n\n")[0])
     parser.add_argument("city", nargs="?", default="Berlin")
     parser.add_argument("day", nargs="?", default="2026-06-21", type=datetime.date.fromisoformat)
     args = parser.parse_args()
 
+    # A host with a main window passes it (its id, or a Qt window) so that
+    # dialogs stay above it; this script has none.
+    vantorel.set_owner_window(None)
     with vantorel.create("clsCityList") as cities, vantorel.create("Lighting") as lighting:
         cities.load(os.path.join(vantorel.component_dir, "Cities.txt"))
         city = find_city(cities, args.city)

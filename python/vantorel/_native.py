@@ -75,15 +75,49 @@ def _installed_component_dir():
     return os.path.normpath(os.path.join(here, _location.COMPONENT_DIR))
 
 
+def _pkg_config_component_dir():
+    """The component folder of the installation pkg-config knows of."""
+    import shutil
+    import subprocess
+
+    if not shutil.which("pkg-config"):
+        return None
+    try:
+        found = subprocess.run(["pkg-config", "--variable=componentdir", "vantorel"], capture_output=True,
+                               text=True, timeout=10)
+    except (OSError, subprocess.SubprocessError):
+        return None
+    return found.stdout.strip() or None
+
+
+def _usual_component_dirs():
+    """Where packages and cmake --install put the component by default."""
+    import sys
+    import sysconfig
+
+    multiarch = sysconfig.get_config_var("MULTIARCH") or ""
+    for prefix in dict.fromkeys([sys.prefix, "/usr/local", "/usr"]):
+        for lib in filter(None, ["lib/" + multiarch if multiarch else None, "lib", "lib64"]):
+            yield os.path.join(prefix, lib, "vantorel")
+
+
 def component_dir():
-    """The component folder: VANTOREL_COMPONENT_DIR, else the installed one."""
+    """The component folder: VANTOREL_COMPONENT_DIR; else the folder this
+    package was installed with; else the installation pkg-config names;
+    else the first of the usual library folders that holds the component
+    (a package installed with pip into an environment of its own)."""
     folder = os.environ.get("VANTOREL_COMPONENT_DIR") or _installed_component_dir()
-    if not folder:
-        raise ImportError(
-            "vantorel: the component folder is unknown; this package was not installed "
-            "with the component. Set VANTOREL_COMPONENT_DIR to the folder holding " + LIBRARY_FILE
-        )
-    return folder
+    if folder:
+        # Absolute, so that a script that changes its folder still finds it.
+        return os.path.abspath(folder)
+    for candidate in [_pkg_config_component_dir()] + list(_usual_component_dirs()):
+        if candidate and os.path.isfile(os.path.join(candidate, LIBRARY_FILE)):
+            return candidate
+    raise ImportError(
+        "vantorel: the component is not installed where this package looks (pkg-config's componentdir, "
+        "/usr/lib/vantorel, /usr/local/lib/vantorel). Set VANTOREL_COMPONENT_DIR to the folder holding "
+        + LIBRARY_FILE
+    )
 
 
 def load(folder):
