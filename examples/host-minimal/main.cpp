@@ -2,13 +2,19 @@
 // reads it back, computes the sun, reads the installed city list, prepares the
 // render settings, a material assignment and the pickers, and shows how the component reports
 // an error. Objects are created and used on the thread that runs the host's
-// user interface (here the only thread).
+// user interface (here the only thread). Like a CAD program built on Qt, it
+// makes its QApplication and main window first and gives the component that
+// window, so every dialog a Show opens stays above it.
 #include <vantorel/ColorSelection.h>
 #include <vantorel/LayerSelection.h>
 #include <vantorel/Lighting.h>
 #include <vantorel/MaterialsProperties.h>
+#include <vantorel/OwnerWindow.h>
 #include <vantorel/RenderOptions.h>
 #include <vantorel/clsCityList.h>
+
+#include <QApplication>
+#include <QMainWindow>
 
 #include <cstdio>
 #include <functional>
@@ -16,13 +22,15 @@
 
 using namespace vantorel;
 
-// Runs call, which the component must refuse, and prints its error as the
-// outcome expected; false when call did not fail.
-bool failsAsExpected(const char *what, const std::function<void()> &call)
+// Runs call, which the component must refuse with the error number
+// expected, and prints the error; false when call did not fail so.
+bool failsAsExpected(const char *what, int32_t expected, const std::function<void()> &call)
 {
     try {
         call();
     } catch (const AutomationError &e) {
+        if (e.number() != expected)
+            return false;
         std::printf("%s fails, as expected: error 0x%08X from %s: %s\n", what, static_cast<unsigned>(e.number()),
                     qPrintable(e.source()), qPrintable(e.description()));
         return true;
@@ -31,8 +39,14 @@ bool failsAsExpected(const char *what, const std::function<void()> &call)
     return false;
 }
 
-int main()
+int main(int argc, char **argv)
 {
+    QApplication application(argc, argv);
+    QMainWindow mainWindow;
+    mainWindow.setWindowTitle(QStringLiteral("Garden house - CAD"));
+    mainWindow.winId(); // its native window, which the dialogs' window system needs
+    setOwnerWindow(mainWindow.windowHandle());
+
     auto lighting = std::make_shared<Lighting>();
     const Date noon = toAutomationDate(QDateTime(QDate(2026, 6, 21), QTime(12, 0))); // local time
     lighting->AddLight(QStringLiteral("Ambient"), Ambient, ViewCoord, 0xFFFFFF, 10, 0, 0, 0, 0, noon);
@@ -75,7 +89,10 @@ int main()
                 qPrintable(settings->cityName()), settings->latitude(), settings->longitude(), settings->TimeZone());
     // A value outside what the property takes is refused with an error the
     // host can show.
-    if (!failsAsExpected("LightSamples = 5", [&] { settings->setLightSamples(5); }))
+    // The numbers are those of the type library's error list (the API
+    // reference; VTL_ERR_InvalidPropertyValue in vantorel.h).
+    constexpr int32_t InvalidPropertyValue = static_cast<int32_t>(0x800A0000u + RuntimeError::InvalidPropertyValue);
+    if (!failsAsExpected("LightSamples = 5", InvalidPropertyValue, [&] { settings->setLightSamples(5); }))
         return 1;
     settings->DoUnload();
 
@@ -106,5 +123,7 @@ int main()
 
     // Asking for a light that is not in the list is the component's own
     // error: its number, the failing member and a description.
-    return failsAsExpected("getLight(3) of two lights", [&] { lighting->getLight(3); }) ? 0 : 1;
+    const bool refused = failsAsExpected("getLight(3) of two lights", InvalidLightIndex, [&] { lighting->getLight(3); });
+    setOwnerWindow(nullptr);
+    return refused ? 0 : 1;
 }

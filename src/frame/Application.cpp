@@ -21,6 +21,15 @@ bool &ownApplication()
     return created;
 }
 
+// The application the component made, to tell it from one a host makes
+// afterwards (Qt does not stop a second one; the two would run side by side,
+// the widgets belonging to whichever came last).
+QCoreApplication *&ownInstance()
+{
+    static QCoreApplication *instance = nullptr;
+    return instance;
+}
+
 // The component made its application offscreen because the process has no
 // display, not because the host asked for offscreen: nobody can see or
 // answer a dialog then.
@@ -59,7 +68,7 @@ void createApplication()
     // formatting must not change under it.
     const char *current = std::setlocale(LC_NUMERIC, nullptr);
     const std::string hostNumeric = current ? current : "C";
-    new QApplication(argc, argv); // lives as long as the process
+    ownInstance() = new QApplication(argc, argv); // lives as long as the process
     std::setlocale(LC_NUMERIC, hostNumeric.c_str());
     ownApplication() = true;
 }
@@ -68,6 +77,11 @@ void createApplication()
 
 void ensure(const QString &source)
 {
+    if (ownApplication() && QCoreApplication::instance() != ownInstance())
+        throw AutomationError(VTL_E_FAIL, source,
+                              QStringLiteral("The host made its own Qt application after the component had made "
+                                             "one; a host with Qt creates its QApplication before the first object "
+                                             "of the component."));
     if (!QCoreApplication::instance())
         createApplication();
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))

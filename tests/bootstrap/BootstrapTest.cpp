@@ -166,6 +166,34 @@ TEST(Bootstrap, MembersThatCanOpenAWindowRefuseOtherThreads)
     EXPECT_EQ(saved, std::optional<int32_t>(VTL_ERR_WrongThread)) << "save(True) would ask on the worker";
 }
 
+// Last, as it leaves a second application behind: a host that makes its
+// QApplication after the component made its own gets a clear error from
+// the next object instead of two applications running side by side.
+TEST(Bootstrap, ZAHostApplicationMadeAfterTheComponentsIsAClearError)
+{
+    ASSERT_TRUE(vantorel::Application::createdByComponent());
+    vtl_object *loaded = nullptr;
+    ASSERT_EQ(vtl_create("Vantorelv52.LayerSelection", &loaded), VTL_OK);
+    ASSERT_EQ(vtl_invoke(loaded, dispid(loaded, "DoUnload"), VTL_METHOD, nullptr, 0, nullptr, nullptr), VTL_OK);
+    vtl_release(loaded);
+    static int argc = 1;
+    static char name[] = "late-host";
+    static char *argv[] = {name, nullptr};
+    auto *late = new QApplication(argc, argv);
+    vtl_object *picker = nullptr;
+    vtl_object *cities = nullptr;
+    EXPECT_EQ(vtl_create("Vantorelv52.LayerSelection", &picker), VTL_E_FAIL);
+    EXPECT_EQ(vtl_create("Vantorelv52.clsCityList", &cities), VTL_OK) << "objects without a dialog still work";
+    vtl_release(cities);
+    try {
+        vantorel::Application::ensure(QStringLiteral("Test"));
+        ADD_FAILURE() << "two applications ran silently";
+    } catch (const vantorel::AutomationError &e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("before the first object"))) << qPrintable(e.description());
+    }
+    (void)late; // left to the process's end, as the host's would be
+}
+
 } // namespace
 
 int main(int argc, char **argv)
