@@ -113,7 +113,6 @@ MaterialLibraryPage::MaterialLibraryPage(QWidget *parent) : KavoFrame(parent)
     buttons->setSpacing(4);
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         m_buttons[i] = Controls::make<QPushButton>(this, QString::fromLatin1(commandButtons[i].name), commandButtons[i].captionId);
-        m_buttons[i]->setAutoDefault(false);
         buttons->addWidget(m_buttons[i]);
     }
     buttons->addStretch();

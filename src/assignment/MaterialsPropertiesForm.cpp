@@ -74,9 +74,7 @@ const QChar Bar = QLatin1Char('|');
 
 QPushButton *button(QWidget *form, const char *name, Sid id, const TwipsRect &place)
 {
-    auto *made = Controls::make<QPushButton>(form, QString::fromLatin1(name), id, place);
-    made->setAutoDefault(false);
-    return made;
+    return Controls::make<QPushButton>(form, QString::fromLatin1(name), id, place);
 }
 
 // The folder part of a material's name, with its last separator.
@@ -151,6 +149,8 @@ void MaterialsPropertiesForm::buildSidePanel()
     });
     auto *label = Controls::make<QLabel>(this, QStringLiteral("Label2"), Sid::Brightness, BrightnessLabelPlace);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The caption stands below the slider it names.
+    label->setBuddy(m_brightness);
 }
 
 void MaterialsPropertiesForm::buildButtonRow()
@@ -158,7 +158,7 @@ void MaterialsPropertiesForm::buildButtonRow()
     QPushButton *help = button(this, "HelpButton", Sid::Help, HelpPlace);
     m_clear = button(this, "ClearButton", Sid::ClearAssignment, ClearPlace);
     m_ok = button(this, "OKButton", Sid::OK, OKPlace);
-    m_ok->setDefault(true);
+    setDefaultButton(m_ok);
     QPushButton *cancel = button(this, "CancelButton", Sid::Cancel, CancelPlace);
     setCancelButton(cancel);
 

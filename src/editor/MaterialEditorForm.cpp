@@ -124,7 +124,7 @@ void MaterialEditorForm::build()
     connect(button(this, "HelpButton", Sid::Help, HelpPlace), &QPushButton::clicked, this,
             [this] { showHelp(m_dialog.helpFile(), m_pages->helpTopic()); });
     QPushButton *saveButton = button(this, "OKButton", Sid::Save, SavePlace);
-    saveButton->setDefault(true);
+    setDefaultButton(saveButton);
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     QPushButton *cancelButton = button(this, "CancelButton", Sid::Cancel, CancelPlace);
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });

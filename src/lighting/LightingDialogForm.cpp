@@ -78,7 +78,7 @@ void LightingDialogForm::buildControls()
     m_page = new LightPage(m_dialog, *this);
 
     m_ok = Controls::make<QPushButton>(this, "OKButton", Sid::OK);
-    m_ok->setDefault(true);
+    setDefaultButton(m_ok);
     m_cancel = Controls::make<QPushButton>(this, "CancelButton", Sid::Cancel);
     m_help = Controls::make<QPushButton>(this, "HelpButton", Sid::Help);
     setCancelButton(m_cancel);

@@ -72,7 +72,7 @@ AboutForm::AboutForm(About &dialog)
     Controls::setFontStyle(m_title, {.scale = 1.5, .bold = true});
     m_disclaimer->setWordWrap(true);
     auto *ok = Controls::make<QPushButton>(this, QStringLiteral("cmdOK"), Sid::OK);
-    ok->setDefault(true);
+    setDefaultButton(ok);
     setCancelButton(ok);
     connect(ok, &QPushButton::clicked, this, [this] { m_dialog.unload(); });
 

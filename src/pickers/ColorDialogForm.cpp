@@ -10,6 +10,7 @@
 #include "frame/dialogs/Controls.h"
 #include "pickers/ColorDialog.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,11 +72,15 @@ ColorDialogForm::ColorDialogForm(ColorDialog &dialog) : DialogForm(FormName), m_
     m_indexLabel = Controls::make<QLabel>(this, QStringLiteral("Label1"), Sid::ColorAndIndex, IndexLabel);
     m_indexLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_preview = Controls::make<ColorButton>(this, QStringLiteral("ColorPreview"), std::nullopt, Preview);
-    m_preview->setDefault(true);
+    setDefaultButton(m_preview);
     m_number = Controls::make<QLineEdit>(this, QStringLiteral("NumberPreview"), std::nullopt, Number);
     auto *help = Controls::make<QPushButton>(this, QStringLiteral("HelpButton"), Sid::Help, HelpButton);
     auto *done = Controls::make<QPushButton>(this, QStringLiteral("CancelButton"), Sid::Done, DoneButton);
     setCancelButton(done);
+    // The caption names the index box, where the user types, and the
+    // preview that takes what is typed.
+    m_indexLabel->setBuddy(m_number);
+    setInitialFocus(m_number);
 
     connect(m_preview, &QPushButton::clicked, this, &ColorDialogForm::chooseTypedIndex);
     connect(done, &QPushButton::clicked, this, [this] { finish(-1); });
@@ -108,10 +113,17 @@ ColorButton *ColorDialogForm::swatch(QWidget *group, int index, double left, dou
     // Until the host sets the table, swatch i shows the gray RGB(i, i, i).
     button->setBackColor(ColorValue::rgb(index, index, index));
     button->setProperty(IndexProperty, index);
-    // Enter always means the preview: a swatch that has the focus does not
-    // become the default button.
-    button->setAutoDefault(false);
     button->setMouseTracking(true);
+    // A screen reader says the index, and the host's description once set.
+    button->setAccessibleName(QString::number(index));
+    // The arrow keys move between the swatches of a group; the one with the
+    // focus shows in the preview, and Space or Enter chooses it.
+    auto *arrows = group->findChild<QButtonGroup *>();
+    if (!arrows) {
+        arrows = new QButtonGroup(group);
+        arrows->setExclusive(false);
+    }
+    arrows->addButton(button);
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, index] { finish(index); });
     m_swatches[static_cast<std::size_t>(index)] = button;
@@ -122,7 +134,8 @@ bool ColorDialogForm::eventFilter(QObject *watched, QEvent *event)
 {
     // Pointer events still queued when a run has ended must not overwrite
     // the index it chose. Only the swatches are watched, each with its index.
-    if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && isVisible()) {
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn)
+        && isVisible()) {
         bool ok = false;
         const int index = watched->property(IndexProperty).toInt(&ok);
         if (ok && index >= FirstIndex && index <= LastIndex)
@@ -162,7 +175,7 @@ void ColorDialogForm::finish(int32_t index)
 
 void ColorDialogForm::onLoad()
 {
-    m_number->setFocus();
+    m_preview->setAccessibleName(m_indexLabel->text());
 
     // The caption ends beside the preview; a font wider than the one the
     // layout was made for makes it grow to the left rather than be cut.
@@ -179,6 +192,7 @@ void ColorDialogForm::setColor(int32_t idx, int32_t col, const QString &desc)
     swatch.setBackColor(col);
     swatch.setText(QString());
     swatch.setToolTip(desc);
+    swatch.setAccessibleName(desc.isEmpty() ? QString::number(idx) : QString::number(idx) + QLatin1Char(' ') + desc);
 }
 
 } // namespace vantorel

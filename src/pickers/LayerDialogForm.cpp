@@ -47,6 +47,7 @@ LayerDialogForm::LayerDialogForm(LayerDialog &dialog)
     QPushButton *help = button(this, QStringLiteral("HelpButton"), Sid::Help, HelpLeft);
     QPushButton *done = button(this, QStringLiteral("CancelButton"), Sid::Done, CancelLeft);
     setCancelButton(done);
+    setDefaultButton(done);
 
     // A click on a row chooses it; Enter on the selected row does too, so the
     // list is usable from the keyboard without a stray arrow key ending it.

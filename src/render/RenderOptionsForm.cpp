@@ -119,6 +119,7 @@ void RenderOptionsForm::build()
     auto *help = Controls::make<QPushButton>(this, "HelpButton", Sid::Help, buttonPlace(2910));
     auto *about = Controls::make<QPushButton>(this, "AboutBtn", Sid::About, buttonPlace(4305));
     setCancelButton(cancel);
+    setDefaultButton(ok);
     connect(ok, &QPushButton::clicked, this, [this] { end(CommandOK); });
     connect(cancel, &QPushButton::clicked, this, [this] { end(CommandCancel); });
     connect(help, &QPushButton::clicked, this, [this] { this->help(); });

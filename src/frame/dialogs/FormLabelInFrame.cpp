@@ -1,6 +1,7 @@
 #include "frame/dialogs/FormLabelInFrame.h"
 
 #include "frame/dialogs/DialogForm.h"
+#include "frame/dialogs/ReadingOrder.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -51,7 +52,12 @@ private:
 
 } // namespace
 
-void followPlaceholder(QLabel *label, QWidget *placeholder) { new Follower(label, placeholder); }
+void followPlaceholder(QLabel *label, QWidget *placeholder)
+{
+    // For the keyboard and screen readers the label stands where it shows.
+    ReadingOrder::setContainer(label, placeholder->parentWidget());
+    new Follower(label, placeholder);
+}
 
 void liftToForm(QLabel *label, QWidget *form)
 {

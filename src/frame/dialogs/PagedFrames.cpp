@@ -1,9 +1,11 @@
 #include "frame/dialogs/PagedFrames.h"
 
+#include "frame/dialogs/AccessKeys.h"
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/DialogForm.h"
 
 #include <QFrame>
+#include <QShortcut>
 #include <QTabBar>
 
 #include <algorithm>
@@ -32,6 +34,35 @@ PagedFrames::PagedFrames(DialogForm &form, Layout layout)
 
     connect(&form, &DialogForm::translated, this, [this] { copyCaptions(); });
     connect(m_strip, &QTabBar::currentChanged, this, [this] { showSelectedPage(); });
+
+    // The page keys of every tabbed dialog, wherever the focus is.
+    const auto pageKeys = [this, &form](std::initializer_list<QKeySequence> keys, int step) {
+        for (const QKeySequence &key : keys) {
+            auto *shortcut = new QShortcut(key, &form);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, step] { stepPage(step); });
+        }
+    };
+    pageKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    pageKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, -1);
+}
+
+void PagedFrames::stepPage(int step)
+{
+    if (!isStripVisible() || pageCount() < 2)
+        return;
+    const int count = pageCount();
+    int index = m_strip->currentIndex();
+    for (int tried = 0; tried < count; ++tried) {
+        index = (index + step + count) % count;
+        if (m_strip->isTabEnabled(index) && m_strip->isTabVisible(index))
+            break;
+    }
+    m_strip->setCurrentIndex(index);
+    // The focus may have stood on the page just hidden.
+    QWidget *focus = m_strip->window()->focusWidget();
+    if (!focus || !focus->isVisible())
+        m_strip->setFocus(Qt::TabFocusReason);
 }
 
 void PagedFrames::addFrame(QWidget *frame, const QString &helpTopic)
@@ -40,6 +71,7 @@ void PagedFrames::addFrame(QWidget *frame, const QString &helpTopic)
     if (!hasProperty(frame, CaptionProperty) || !hasProperty(frame, BorderProperty))
         throw std::logic_error("page of " + m_layout.stripName.toStdString() + " is no frame");
     m_frames.push_back(frame);
+    AccessKeys::markPage(frame);
     frame->setObjectName(Controls::arrayName(m_layout.framesName, pageCount()));
     frame->setGeometry(pagePixels());
     // The tab's tag is its help topic and nothing else; its caption is the

@@ -10,7 +10,9 @@
 // Give each page its caption's ID (Controls::setTag(page, Sid::...)); the tabs
 // copy the translated captions when the form loads. Then the show procedures
 // call selectPage(n) and hideStripForRun(), and the Help button opens
-// helpTopic(). A page is a frame: any widget with the Q_PROPERTYs Caption
+// helpTopic(). Ctrl+Tab and Ctrl+PgDn select the next shown page,
+// Ctrl+Shift+Tab and Ctrl+PgUp the one before, wherever the focus is. A page
+// is a frame: any widget with the Q_PROPERTYs Caption
 // and BorderStyle (KavoFrame and what derives from it).
 #pragma once
 
@@ -89,6 +91,7 @@ public:
 
 private:
     void addFrame(QWidget *frame, const QString &helpTopic);
+    void stepPage(int step);
     void copyCaptions();
     void placeStrip();
     void showSelectedPage();

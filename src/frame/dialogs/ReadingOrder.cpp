@@ -1,0 +1,252 @@
+#include "frame/dialogs/ReadingOrder.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMetaProperty>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+namespace vantorel::ReadingOrder {
+
+namespace {
+
+const char *const ContainerProperty = "readingContainer";
+
+bool isWindowChild(const QWidget *w) { return !w->isWindow(); }
+
+// What stands in the focus chain: the focusable controls and every option of
+// an option group, also the ones Tab passes over while another is checked.
+bool chained(const QWidget *w)
+{
+    if (isFocusable(w))
+        return true;
+    const auto *option = qobject_cast<const QRadioButton *>(w);
+    return option && option->autoExclusive() && option->focusPolicy() != Qt::NoFocus && !option->focusProxy();
+}
+
+// Whether anything inside widget takes the focus by Tab.
+bool holdsFocusable(const QWidget *widget)
+{
+    const QList<QWidget *> inside = widget->findChildren<QWidget *>();
+    return std::any_of(inside.begin(), inside.end(), [](const QWidget *w) { return chained(w); });
+}
+
+// The place of control in its container's coordinates.
+QRect placeOf(const QWidget *control)
+{
+    const QWidget *in = container(control);
+    const QWidget *parent = control->parentWidget();
+    if (!in || in == parent)
+        return control->geometry();
+    // A lifted label stands where its placeholder is, which it follows.
+    return QRect(in->mapFrom(parent, control->pos()), control->size());
+}
+
+// Sorts widgets into rows from top to bottom, each row left to right. A
+// widget belongs to the row of the first one when it starts above that one's
+// bottom; ties keep the order the widgets were made in.
+void sortByRows(QList<QWidget *> &widgets)
+{
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const QWidget *a, const QWidget *b) { return placeOf(a).top() < placeOf(b).top(); });
+    QList<QWidget *> sorted;
+    for (qsizetype start = 0; start < widgets.size();) {
+        const int rowBottom = placeOf(widgets[start]).bottom();
+        qsizetype end = start + 1;
+        while (end < widgets.size() && placeOf(widgets[end]).top() < rowBottom)
+            ++end;
+        QList<QWidget *> row = widgets.mid(start, end - start);
+        std::stable_sort(row.begin(), row.end(),
+                         [](const QWidget *a, const QWidget *b) { return placeOf(a).left() < placeOf(b).left(); });
+        sorted += row;
+        start = end;
+    }
+    widgets = sorted;
+}
+
+void collect(QWidget *parent, QList<QWidget *> &chain)
+{
+    QList<QWidget *> children;
+    for (QObject *object : parent->children())
+        if (auto *w = qobject_cast<QWidget *>(object); w && isWindowChild(w) && (chained(w) || holdsFocusable(w)))
+            children << w;
+    sortByRows(children);
+    for (QWidget *child : children) {
+        if (chained(child))
+            chain << child; // a control's own parts (a spin box's text) are its own affair
+        else
+            collect(child, chain);
+    }
+}
+
+bool hasCaptionProperty(const QWidget *widget)
+{
+    return widget->metaObject()->indexOfProperty("Caption") >= 0;
+}
+
+// Where label's input may stand: on its row just right of it, or just below
+// it overlapping it; the distance in pixels, none when it stands elsewhere.
+std::optional<int> distanceToInput(const QRect &label, const QRect &input)
+{
+    const int rowTolerance = label.height() / 2 + 2;
+    const bool sameRow = std::abs(input.center().y() - label.center().y()) <= std::max(rowTolerance, input.height() / 2);
+    const int gapRight = input.left() - label.right();
+    if (sameRow && gapRight >= -2 && gapRight <= std::max(60, 2 * label.height()))
+        return gapRight;
+    const int gapBelow = input.top() - label.bottom();
+    const bool overlaps = input.left() < label.right() && input.right() > label.left();
+    if (overlaps && gapBelow >= -2 && gapBelow <= std::max(12, label.height()))
+        return gapBelow + std::abs(input.left() - label.left()) / 4;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool isFocusable(const QWidget *control)
+{
+    return (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy() && isWindowChild(control);
+}
+
+bool isInput(const QWidget *control)
+{
+    if (!isFocusable(control) || qobject_cast<const QTabBar *>(control))
+        return false;
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    return !button || button->text().isEmpty();
+}
+
+QList<QWidget *> focusChain(QWidget *form)
+{
+    QList<QWidget *> chain;
+    collect(form, chain);
+    return chain;
+}
+
+void applyTabOrder(QWidget *form)
+{
+    const QList<QWidget *> chain = focusChain(form);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+namespace {
+
+const char *const WatchedProperty = "optionGroupWatched";
+
+// The options that exclude each other with option: its auto-exclusive
+// siblings.
+QList<QRadioButton *> optionGroup(const QRadioButton *option)
+{
+    QList<QRadioButton *> group;
+    if (!option->parentWidget())
+        return group;
+    for (QRadioButton *sibling : option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+        if (sibling->autoExclusive())
+            group << sibling;
+    return group;
+}
+
+void fixGroup(const QList<QRadioButton *> &group)
+{
+    QRadioButton *entry = nullptr;
+    for (QRadioButton *option : group)
+        if (option->isChecked())
+            entry = option;
+    if (!entry && !group.isEmpty())
+        entry = group.first();
+    for (QRadioButton *option : group) {
+        const Qt::FocusPolicy policy = option->focusPolicy();
+        option->setFocusPolicy(option == entry ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                               : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
+} // namespace
+
+void enterGroupsAtCheckedOption(QWidget *form)
+{
+    for (QRadioButton *option : form->findChildren<QRadioButton *>()) {
+        if (!option->autoExclusive())
+            continue;
+        fixGroup(optionGroup(option));
+        if (!option->property(WatchedProperty).toBool()) {
+            option->setProperty(WatchedProperty, true);
+            QObject::connect(option, &QRadioButton::toggled, option, [option] { fixGroup(optionGroup(option)); });
+        }
+    }
+}
+
+QWidget *container(const QWidget *control)
+{
+    if (auto *lifted = qobject_cast<QWidget *>(control->property(ContainerProperty).value<QObject *>()))
+        return lifted;
+    return control->parentWidget();
+}
+
+void setContainer(QLabel *label, QWidget *container)
+{
+    label->setProperty(ContainerProperty, QVariant::fromValue<QObject *>(container));
+}
+
+void inferBuddies(QWidget *form)
+{
+    QList<QWidget *> inputs;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (isInput(w) && !labelOf(w))
+            inputs << w;
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (label->buddy() || !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+            continue;
+        QWidget *in = container(label);
+        // A control's own caption (a frame's, a dial's) labels the control, not one input in it.
+        if (!in || (hasCaptionProperty(in) && label->parentWidget() == in
+                    && in->property("Caption").toString() == label->text()))
+            continue;
+        const QRect labelPlace = placeOf(label);
+        QWidget *best = nullptr;
+        int bestDistance = std::numeric_limits<int>::max();
+        for (QWidget *input : inputs) {
+            if (input->parentWidget() != in)
+                continue;
+            if (const std::optional<int> distance = distanceToInput(labelPlace, input->geometry());
+                distance && *distance < bestDistance) {
+                best = input;
+                bestDistance = *distance;
+            }
+        }
+        if (best) {
+            label->setBuddy(best);
+            inputs.removeOne(best);
+        }
+    }
+}
+
+QLabel *labelOf(const QWidget *control)
+{
+    for (QLabel *label : control->window()->findChildren<QLabel *>())
+        if (label->buddy() == control)
+            return label;
+    return nullptr;
+}
+
+QString groupCaption(const QWidget *control)
+{
+    for (const QWidget *w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        const int index = w->metaObject()->indexOfProperty("Caption");
+        if (index < 0)
+            continue;
+        const QString caption = w->metaObject()->property(index).read(w).toString();
+        if (!caption.isEmpty())
+            return caption;
+    }
+    return QString();
+}
+
+} // namespace vantorel::ReadingOrder
