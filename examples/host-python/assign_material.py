@@ -84,9 +84,12 @@ def main() -> int:
                 # Blocks until the user closes the dialog.
                 result = assignment.Show(args.entity, "")
             except vantorel.AutomationError as e:
-                # Without a display the component refuses at once (NoDisplay,
-                # 0x80040901) instead of waiting for a user who cannot exist.
-                print("The dialog did not run: %s" % e, file=sys.stderr)
+                # Without a display the component refuses at once instead of
+                # waiting for a user who cannot exist.
+                if e.number == vantorel.ErrorNumber.NoDisplay:
+                    print("No display: run with --show where a user can see the dialog.", file=sys.stderr)
+                else:
+                    print("The dialog did not run: %s" % e, file=sys.stderr)
                 return 1
             if result != Results.MatOkay:
                 print("%s: the user chose %s" % (args.entity, Results(result).name))

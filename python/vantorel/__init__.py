@@ -49,6 +49,7 @@ folder the CMake package and pkg-config name), or the folder named by the
 environment variable VANTOREL_COMPONENT_DIR.
 """
 
+import enum as _enum
 import json as _json
 
 from . import _classes, _native
@@ -70,6 +71,12 @@ type_library = _json.loads(_library.vtl_type_library().decode("utf-8"))
 
 enumerations, classes = _classes.build(_library, type_library)
 
+ErrorNumber = _enum.IntEnum(
+    "ErrorNumber", [(e["name"], e["number"]) for e in type_library.get("errors", [])], module=__name__
+)
+ErrorNumber.__doc__ = """Every error number a member can raise, by name, as AutomationError.number
+holds it: e.number == vantorel.ErrorNumber.InvalidLightIndex."""
+
 __version__ = type_library.get("version", "0")
 """The version of the loaded component, which is the package's: both come
 from the one version of the build."""
@@ -83,6 +90,7 @@ del _name, _value
 __all__ = [
     "AutomationError",
     "AutomationObject",
+    "ErrorNumber",
     "IndexedProperty",
     "classes",
     "component_dir",

@@ -168,7 +168,10 @@ def _make_method(class_name, member):
         ],
         return_annotation=tuple if has_outputs else _python_type(member["result"]),
     )
-    doc = [_signature_text(member), "", "Method, dispatch id %s." % _dispid_text(member)]
+    doc = [_signature_text(member), ""]
+    if member.get("help"):
+        doc += [member["help"], ""]
+    doc.append("Method, dispatch id %s." % _dispid_text(member))
     if has_outputs:
         outputs = [p["name"] for p in params if p["byRef"]]
         if member["result"] != "void":
@@ -249,7 +252,9 @@ def _make_property(class_name, name, get, put):
         value_type = get["result"] if get else put["params"][0]["type"]
         head = "%s: %s" % (name, value_type)
     access = "read and write" if get and put else ("read only" if get else "write only")
-    doc = "%s\n\nProperty, %s, dispatch id %s." % (head, access, _dispid_text(some))
+    help_line = some.get("help") or (put or {}).get("help")
+    doc = "%s\n\n%sProperty, %s, dispatch id %s." % (
+        head, help_line + "\n\n" if help_line else "", access, _dispid_text(some))
     if indexed:
         doc += " Indexed: obj.%s[i] reads it%s." % (name, ", obj.%s[i] = value writes it" % name if put else "")
 

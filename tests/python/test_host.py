@@ -81,6 +81,18 @@ except vantorel.AutomationError as e:
     assert process.stdout.startswith("0x80040901 The dialog cannot be shown"), process.stdout
 
 
+def test_error_numbers_by_name_and_members_documented_in_help():
+    assert vantorel.ErrorNumber.InvalidLightIndex == -(1 << 32) + 0x80040801
+    assert vantorel.ErrorNumber.InvalidMaterialIndex == -(1 << 32) + 0x800400C8
+    assert vantorel.ErrorNumber.InvalidPropertyValue == -(1 << 32) + 0x800A0000 + 380
+    with vantorel.create("Lighting") as lighting:
+        with pytest.raises(vantorel.AutomationError) as refused:
+            lighting.getLight(1)
+        assert refused.value.number == vantorel.ErrorNumber.InvalidLightIndex
+    assert "InvalidLightIndex" in vantorel.Lighting.getLight.__doc__
+    assert "north positive" in vantorel.clsCity.latitude.__doc__
+
+
 def test_the_version_is_the_components():
     assert vantorel.__version__ == vantorel.type_library["version"]
     assert vantorel.__version__.count(".") == 2

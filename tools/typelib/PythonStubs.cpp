@@ -200,6 +200,12 @@ QString pythonStubs(const QJsonObject &library)
                 << '\n';
     }
 
+    out << "\nclass ErrorNumber(enum.IntEnum):\n"
+        << "    \"\"\"Every error number a member can raise, as AutomationError.number holds it.\"\"\"\n";
+    for (const QJsonValue &e : library.value(QLatin1String("errors")).toArray())
+        out << "    " << str(e.toObject(), "name") << " = " << e.toObject().value(QLatin1String("number")).toInt()
+            << "\n";
+
     for (const QJsonValue &c : classes) {
         const QJsonObject cls = c.toObject();
         out << "\nclass " << str(cls, "name") << "(AutomationObject):\n    "
