@@ -184,6 +184,10 @@ void DialControl::mouseReleaseEvent(QMouseEvent *event)
     setValue(angleAt(QPointF(Twips::fromPixelsX(pixels.x()), Twips::fromPixelsY(pixels.y())), layout));
 }
 
+QSize DialControl::sizeHint() const { return minimumSizeHint(); }
+
+QSize DialControl::minimumSizeHint() const { return {200, 180}; }
+
 QSizeF DialControl::sizeInTwips() const
 {
     return QSizeF(Twips::fromPixelsX(width()), Twips::fromPixelsY(height()));

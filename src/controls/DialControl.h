@@ -65,6 +65,12 @@ public:
     // Where everything stands for the control's current size, in twips.
     virtual dial::DialLayout dialLayout() const = 0;
 
+    // What a layout gives a dial, and the least it may: room for the
+    // caption, the readout, the scroll bar and a circle large enough to aim
+    // at with the mouse.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     // Raised on every assignment of Value and after every edit of the
     // readout, move of the scroll bar and click on the dial.

@@ -133,8 +133,6 @@ void LightPage::build()
 
     m_azimuth = Controls::make<AzimuthControl>(form, "LightAzimuth", Sid::Azimuth);
     m_elevation = Controls::make<ElevationControl>(form, "LightElevation", Sid::Elevation);
-    for (QWidget *dial : {static_cast<QWidget *>(m_azimuth), static_cast<QWidget *>(m_elevation)})
-        dial->setMinimumSize(200, 180);
 
     m_xyzFrame = makeLightingGroup(form, "XYZFrame", Sid::LightCoordinates, grid);
     const auto coordinateRow = [this, &grid](int row, const char *labelName, Sid id, const char *boxName) {
