@@ -5,8 +5,13 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantorel {
 
@@ -82,6 +87,7 @@ void FileIO::open(const QString &path, int32_t open_type, bool binary)
 {
     closeFile();
     m_fileNumber = -1;
+    m_readLimit = -1;
     // Writes go straight to the file, so a failing write fails the call that
     // made it rather than a later flush.
     QIODevice::OpenMode mode = QIODevice::Unbuffered;
@@ -104,7 +110,9 @@ void FileIO::open(const QString &path, int32_t open_type, bool binary)
         return;
     }
     m_file.setFileName(path);
-    if (path.isEmpty() || !m_file.open(mode))
+    if (path.isEmpty())
+        return;
+    if (opened == Mode::Read ? !openRegularFile(mode) : !m_file.open(mode))
         return;
     m_mode = opened;
     m_binary = binary;
@@ -112,6 +120,22 @@ void FileIO::open(const QString &path, int32_t open_type, bool binary)
     m_buffer.clear();
     m_bufferPos = 0;
     m_atStart = true;
+}
+
+bool FileIO::openRegularFile(QIODevice::OpenMode mode)
+{
+    // Opened without waiting, so that a pipe without a writer cannot hold
+    // the open; anything but a regular file is then left alone.
+    const int fd = ::open(QFile::encodeName(m_file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0
+        || !m_file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 void FileIO::closeFile()
@@ -129,9 +153,13 @@ bool FileIO::fill()
         m_buffer.remove(0, m_bufferPos);
         m_bufferPos = 0;
     }
-    const QByteArray more = m_file.read(ReadChunk);
+    if (m_readLimit == 0)
+        return false;
+    const QByteArray more = m_file.read(m_readLimit < 0 ? ReadChunk : std::min<qint64>(ReadChunk, m_readLimit));
     if (more.isEmpty())
         return false;
+    if (m_readLimit > 0)
+        m_readLimit -= more.size();
     m_buffer += more;
     return true;
 }
@@ -140,7 +168,7 @@ bool FileIO::atEndOfStream() const
 {
     if (m_mode != Mode::Read)
         return true;
-    return m_bufferPos >= m_buffer.size() && m_file.atEnd();
+    return m_bufferPos >= m_buffer.size() && (m_file.atEnd() || m_readLimit == 0);
 }
 
 QString FileIO::readLine()

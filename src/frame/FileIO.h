@@ -2,7 +2,8 @@
 // by line, or a binary file written value by value. Opening never reports a
 // failure: the instance is then left without a file, writes do nothing,
 // reads yield "" and atEndOfStream is true. Callers that must know test
-// atEndOfStream.
+// atEndOfStream. Only a regular file opens for reading: a pipe or a device
+// with a file's name would block the caller or never end.
 //
 // Text is written as UTF-8 with CR LF line ends. Reading accepts CR LF, CR and
 // LF, and decodes a line that is not valid UTF-8 as Windows-1252, so files
@@ -43,6 +44,10 @@ public:
     void openTextFile(const QString &path, int32_t open_type);
     // Closes the open file, if any.
     void closeFile();
+    // Reads no more than bytes of the open file (lines beyond, or the rest
+    // of a line cut there, read as the end of the file), for readers that
+    // need only the start of a file that may be huge. Opening lifts it.
+    void limitReading(qint64 bytes) { m_readLimit = bytes; }
 
     // True when no file is open for reading or the whole file has been read.
     bool atEndOfStream() const;
@@ -74,6 +79,7 @@ private:
     enum class Mode { None, Read, Write };
 
     void open(const QString &path, int32_t open_type, bool binary);
+    bool openRegularFile(QIODevice::OpenMode mode);
     void write(const QByteArray &bytes, const char *operation);
     // Reads more of the file into the buffer; false at the end of the file.
     bool fill();
@@ -82,6 +88,7 @@ private:
     Mode m_mode = Mode::None;
     bool m_binary = false;
     int32_t m_fileNumber = -1;
+    qint64 m_readLimit = -1;  // bytes still to be read; -1 for no limit
     QByteArray m_buffer;      // read ahead, not yet returned
     qsizetype m_bufferPos = 0;
     bool m_atStart = false;   // the next line is the first: a byte order mark is dropped

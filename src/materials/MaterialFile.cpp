@@ -20,6 +20,11 @@ namespace {
 
 const QString ImageType = QStringLiteral("Image");
 
+// The lines of the older layout, one more than the current one has, and
+// room for them with an image file name as long as a path can be.
+constexpr qsizetype OlderLayoutLines = 21;
+constexpr qint64 MaxFileBytes = 64 * 1024;
+
 // Numbers in a material file are read as the classic tolerant parser reads
 // them: blanks anywhere are skipped, the leading number is taken, text
 // without a number is 0. A number too large for a double ("1e999") is kept
@@ -223,7 +228,10 @@ void readFile(clsMaterial &material, const QString &path)
     FileIO file;
     if (!path.isEmpty())
         file.openTextFile(path, FileIO::Read);
-    while (!file.atEndOfStream())
+    // The older layout, one line longer, is the most any material needs;
+    // what follows is never read, however large the file.
+    file.limitReading(MaxFileBytes);
+    while (fileLines.size() < OlderLayoutLines && !file.atEndOfStream())
         fileLines << file.readLine();
     file.closeFile();
     read(material, fileLines);
@@ -260,8 +268,10 @@ bool writeFile(const clsMaterial &material, const QString &path, QString *error)
 
 bool fileExists(const QString &path)
 {
-    QFile file(path);
-    return !path.isEmpty() && file.open(QIODevice::ReadOnly);
+    // Opened as the reader opens it: a pipe with the name does not block.
+    FileIO file;
+    file.openTextFile(path, FileIO::Read);
+    return file.fileNumber() >= 0;
 }
 
 } // namespace MaterialFile

@@ -4,12 +4,20 @@
 
 #include "materials/MaterialFile.h"
 #include "testkit/AutomationErrors.h"
+#include "testkit/FileSizeLimit.h"
 #include "testkit/ModalDriver.h"
 
-#include <sys/resource.h>
+#include <QElapsedTimer>
 
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cmath>
-#include <csignal>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace vantorel;
 
@@ -375,15 +383,10 @@ TEST_F(MaterialFileTest, FailedWriteKeepsThePreviousFile)
     ASSERT_FALSE(before.isEmpty());
 
     m.setTextureType(QStringLiteral("Granite"));
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit tight = previous;
-    tight.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &tight);
-    m.save(false);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const testkit::FileSizeLimit full(64);
+        m.save(false);
+    }
 
     EXPECT_EQ(readFile(QStringLiteral("Keep.tex")), before);
     EXPECT_EQ(QDir(library()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Keep.tex")})
@@ -454,4 +457,59 @@ TEST(Material, DefaultsAndIndexRanges)
     };
     for (const auto &call : bad)
         EXPECT_TRUE(testkit::raises(call, 0x800A0009u));
+}
+
+// A pipe or a device named like a material is no material file: loading it
+// and asking whether it exists never wait for a writer.
+TEST_F(MaterialFileTest, OnlyARegularFileIsRead)
+{
+    const QString fifo = pathOf(QStringLiteral("fifo.tex"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    // Should an open block after all, a writer opens and closes the pipe
+    // after a while, and again until the test is done, so that the test
+    // fails instead of hanging.
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::atomic<bool> rescued = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        auto wait = std::chrono::milliseconds(5000);
+        while (!finished.wait_for(lock, wait, [&] { return done; })) {
+            rescued = true;
+            wait = std::chrono::milliseconds(50);
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    clsMaterial m;
+    m.load(QStringLiteral("fifo.tex"));
+    const bool exists = MaterialFile::fileExists(fifo);
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_one();
+    watchdog.join();
+    EXPECT_FALSE(rescued) << "the read waited for a writer";
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(m.TextureType(), QString()) << "read as a file that cannot be opened";
+    EXPECT_EQ(m.texturepreset(), QStringLiteral("fifo.tex"));
+}
+
+// Only the start of a file is read, as far as the lines of a material can
+// reach with an image file name a path can have: a huge file costs no more
+// than a small one.
+TEST_F(MaterialFileTest, OnlyTheStartOfAHugeFileIsRead)
+{
+    clsMaterial written;
+    written.setTextureType(QStringLiteral("Image"));
+    written.setimagefilename(QString(3 * 1024 * 1024, QLatin1Char('x')));
+    writeFile(QStringLiteral("Long.tex"), crlf(MaterialFile::lines(written)));
+
+    const std::shared_ptr<clsMaterial> m = loaded(QStringLiteral("Long.tex"));
+    EXPECT_EQ(m->TextureType(), QStringLiteral("Image"));
+    EXPECT_LT(m->imagefilename().size(), 1024 * 1024) << "a name no file can have is not read whole";
+    EXPECT_TRUE(m->imagefilename().startsWith(QStringLiteral("xxxx")));
 }
