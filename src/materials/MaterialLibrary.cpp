@@ -6,10 +6,14 @@
 
 #include <vantorel/SortedStringList.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
+#include <QUrl>
+
+#include <sys/stat.h>
 
 namespace vantorel {
 
@@ -36,6 +40,10 @@ void scanFolder(const QString &subfolder, QStringList &list, QSet<QString> &visi
         QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
+        // The backslash separates folders in a material's name, so such a
+        // name would open, save over or trash the file it spells instead.
+        if (name.contains(QLatin1Char('\\')))
+            continue;
         if (entry.isDir())
             folders << prefix + name;
         else if (name.endsWith(QStringLiteral(".tex"), Qt::CaseSensitive))
@@ -57,34 +65,123 @@ QStringList libraryFileNames(const QString &subfolder)
 
 void scanLibrary(const QString &subfolder, SortedStringList &list) { list.addAll(libraryFileNames(subfolder)); }
 
-void recycleFile(const QString &path)
+bool sameFile(const QString &a, const QString &b)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
-        return;
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    struct stat first {};
+    struct stat second {};
+    const bool firstExists = ::stat(QFile::encodeName(a).constData(), &first) == 0;
+    const bool secondExists = ::stat(QFile::encodeName(b).constData(), &second) == 0;
+    if (firstExists && secondExists)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    if (firstExists || secondExists)
+        return false;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+namespace {
+
+// The trash keeps each file's record (where it came from, when it went) in
+// info/NAME.trashinfo beside files/NAME; without a whole record no trash
+// tool lists the file or can put it back.
+QString trashRecordOf(const QString &inTrash)
+{
+    const QFileInfo trashed(inTrash);
+    return trashed.dir().absoluteFilePath(QStringLiteral("../info/") + trashed.fileName()
+                                          + QStringLiteral(".trashinfo"));
+}
+
+bool trashRecordIsWhole(const QString &record)
+{
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.read(64 * 1024);
+    if (!text.endsWith('\n'))
+        return false;
+    const QList<QByteArray> lines = text.trimmed().split('\n');
+    bool header = false, path = false, date = false;
+    for (const QByteArray &line : lines) {
+        const QByteArray trimmed = line.trimmed();
+        header = header || trimmed == "[Trash Info]";
+        path = path || (trimmed.startsWith("Path=") && trimmed.size() > 5);
+        date = date
+            || (trimmed.startsWith("DeletionDate=")
+                && QDateTime::fromString(QString::fromLatin1(trimmed.mid(13)), Qt::ISODate).isValid());
+    }
+    return header && path && date;
+}
+
+// Writes the record of the file trashed from original; false with the
+// system's reason when it cannot be written whole. An absolute Path serves
+// in every trash, the home one and those at the top of other file systems.
+bool writeTrashRecord(const QString &record, const QString &original, QString &reason)
+{
+    const QByteArray text = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(original, "/")
+        + "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).left(19).toUtf8() + "\n";
+    QFile file(record);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+        return false;
+    }
+    if (file.write(text) != text.size() || !file.flush()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Moves path to the trash; false with the system's reason when the file is
+// still where it was.
+bool moveToTrash(const QString &path, QString &reason)
+{
     // The trash lives in the data folder, which a fresh account may not
     // have yet; without it the move fails.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    QString inTrash;
-    if (QFile::moveToTrash(path, &inTrash)) {
-        if (QFileInfo(inTrash).isAbsolute())
-            return;
+    QFile file(path);
+    if (!file.moveToTrash()) {
+        reason = file.errorString();
+        return false;
+    }
+    const QString inTrash = file.fileName();
+    if (!QFileInfo(inTrash).isAbsolute()) {
         // Without a usable trash folder Qt still "trashes" the file, into
         // files/ below the working folder, with its record in info/. Put it
-        // back where it was and ask instead.
+        // back where it was.
         const QString misplaced = QDir::current().absoluteFilePath(inTrash);
         QFile::rename(misplaced, path);
         QFile::remove(QDir::current().absoluteFilePath(QStringLiteral("info/") + QFileInfo(misplaced).fileName()
                                                        + QStringLiteral(".trashinfo")));
         QDir::current().rmdir(QStringLiteral("files")); // only when left empty
         QDir::current().rmdir(QStringLiteral("info"));
-        if (!QFileInfo::exists(path))
-            return;
+        return !QFileInfo::exists(path);
     }
+    // On a full file system the file moves (a rename needs no room) while
+    // its record is left empty or cut, and Qt reports success. A record
+    // that cannot be made whole sends the file back to the library.
+    const QString record = trashRecordOf(inTrash);
+    if (trashRecordIsWhole(record) || writeTrashRecord(record, path, reason))
+        return true;
+    if (QFile::rename(inTrash, path))
+        QFile::remove(record);
+    return !QFileInfo::exists(path);
+}
+
+} // namespace
+
+void recycleFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return;
+    QString reason;
+    if (moveToTrash(path, reason))
+        return;
 
     const QString title = uiString(Sid::DeleteMaterialFile);
     if (!askYesNo({"DeletePermanently", QMessageBox::Warning, title,
-                   uiString(Sid::DeletePermanentlyQuestion).arg(QDir::toNativeSeparators(path))},
+                   uiString(Sid::DeletePermanentlyQuestion).arg(QDir::toNativeSeparators(path)), reason},
                   nullptr, true))
         return;
     QFile file(path);
@@ -96,7 +193,9 @@ void recycleFile(const QString &path)
 
 bool renameLibraryFile(const QString &from, const QString &to)
 {
-    if (from.isEmpty() || to.isEmpty() || from == to)
+    // A name that reaches the same file (a link to it, another spelling of
+    // its path) is no rename: replacing "the other file" would trash this one.
+    if (from.isEmpty() || to.isEmpty() || sameFile(from, to))
         return false;
     const QString title = uiString(Sid::RenameMaterialFile);
     const bool replacing = QFileInfo::exists(to);

@@ -12,12 +12,21 @@ class SortedStringList;
 // folders) of every .tex file below subfolder, an empty subfolder meaning
 // the whole library. Hidden entries (names starting with ".") are not
 // listed; the ".tex" test respects case; a folder is a folder whatever its
-// name. Each folder's files are listed before its subfolders are entered.
+// name. A file or folder whose own name holds a backslash is left out: its
+// listed name would reach another file (Woods\Oak.tex is Woods/Oak.tex). Each folder's files are listed before its subfolders are entered.
 void scanLibrary(const QString &subfolder, SortedStringList &list);
 
 // The names scanLibrary adds, in the order the folders list them (unsorted,
 // and with names that differ only in case all kept).
 QStringList libraryFileNames(const QString &subfolder);
+
+// True when the native paths a and b reach the same file: the same device
+// and inode, links followed (a hard link, a symbolic link, "./Oak.tex" and
+// "Oak.tex" all reach one file). Paths that reach no file are the same when
+// they name the same place. Whether a file is about to be replaced or
+// removed is decided by this, never by comparing names: a name that reaches
+// the file being saved must not have that file trashed after it is written.
+bool sameFile(const QString &a, const QString &b);
 
 // Moves the file at path (a native path) to the trash, so the user can get
 // it back. When the trash cannot take it, the user is asked whether to

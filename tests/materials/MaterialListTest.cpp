@@ -6,10 +6,14 @@
 #include "materials/MaterialLibrary.h"
 #include "assignment/MaterialTree.h"
 #include "testkit/AutomationErrors.h"
+#include "testkit/FileSizeLimit.h"
 #include "testkit/ModalDriver.h"
 
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <optional>
 
 using namespace vantorel;
 
@@ -211,6 +215,51 @@ TEST_F(Library, WithoutATrashTheUserDecidesOnDeleting)
     }
     qputenv("XDG_DATA_HOME", dataHome);
     EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("Oak.tex"))));
+}
+
+// On a full file system the file moves into the trash while its record
+// stays empty, and Qt calls that a success: no trash tool could list or
+// restore the file. It comes back to the library, and the user is told why.
+TEST_F(Library, ATrashRecordThatCannotBeWrittenBringsTheFileBack)
+{
+    writeFile(QStringLiteral("Oak.tex"), "oak");
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    QDir(trash).removeRecursively();
+    QDir().mkpath(trash + QStringLiteral("/files"));
+    QDir().mkpath(trash + QStringLiteral("/info"));
+    QString question, reason;
+    {
+        testkit::ModalDriver driver;
+        driver.on(QStringLiteral("DeletePermanently"), [&](QWidget &box) {
+            reason = static_cast<QMessageBox &>(box).informativeText();
+            question = testkit::answer(box, QMessageBox::No);
+        });
+        std::optional<testkit::FileSizeLimit> full(std::in_place);
+        // The question is asked once the trash has given up; the disk is
+        // "full" only until then.
+        QTimer::singleShot(0, [&] { full.reset(); });
+        recycleFile(pathOf(QStringLiteral("Oak.tex")));
+    }
+    EXPECT_EQ(readFile(QStringLiteral("Oak.tex")), "oak") << "the file is back, whole";
+    EXPECT_TRUE(question.contains(QStringLiteral("cannot be moved to the trash"))) << question.toStdString();
+    EXPECT_EQ(reason, QStringLiteral("File too large")) << "the system's reason";
+    EXPECT_EQ(QDir(trash + QStringLiteral("/files")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    EXPECT_EQ(QDir(trash + QStringLiteral("/info")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList())
+        << "no empty record is left";
+}
+
+// A name whose own file name holds a backslash would reach another file:
+// Woods\Oak.tex is opened, saved and trashed as Woods/Oak.tex.
+TEST_F(Library, NamesWithABackslashOfTheirOwnAreLeftOut)
+{
+    writeFile(QStringLiteral("Woods/Oak.tex"), "oak");
+    writeFile(QStringLiteral("Woods\\Oak.tex"), "a file of that very name");
+    writeFile(QStringLiteral("Woods\\Ash.tex"), "would be Woods/Ash.tex, which is not there");
+    writeFile(QStringLiteral("A\\B/C.tex"), "in a folder of such a name");
+    SortedStringList list;
+    scanLibrary(QString(), list);
+    EXPECT_EQ(entries(list), QStringList{"Woods\\Oak.tex"});
+    EXPECT_EQ(readFile(QStringLiteral("Woods/Oak.tex")), "oak");
 }
 
 TEST_F(Library, SampleLibraryBesideTheComponentCoversEveryTextureType)

@@ -13,6 +13,8 @@ int run(const Message &message, QMessageBox::StandardButtons buttons, QWidget *o
         owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     QMessageBox box(message.icon, message.title, message.text, buttons, owner);
     box.setObjectName(QString::fromLatin1(message.name));
+    if (!message.informative.isEmpty())
+        box.setInformativeText(message.informative);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return box.exec();

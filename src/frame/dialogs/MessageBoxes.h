@@ -14,6 +14,9 @@ struct Message {
     QMessageBox::Icon icon;
     QString title;
     QString text;
+    // A further line under the text (what a file operation will do, the
+    // system's reason for a failure); none when empty.
+    QString informative{};
 };
 
 // Asks with Yes and No; true when the user answers Yes. With noByDefault,
