@@ -621,6 +621,10 @@ Möchten Sie sie endgültig löschen?</translation>
             <source>The file &apos;%1&apos; cannot be deleted: %2</source>
             <translation>Die Datei &apos;%1&apos; kann nicht gelöscht werden: %2</translation>
         </message>
+        <message id="5141">
+            <source>The file &apos;%1&apos; goes to the trash.</source>
+            <translation>Die Datei &apos;%1&apos; wird in den Papierkorb verschoben.</translation>
+        </message>
         <message id="6001">
             <source>Render Settings</source>
             <translation>Rendereinstellungen</translation>

@@ -29,6 +29,8 @@
 #include <QSlider>
 #include <QTreeWidgetItem>
 
+#include <utility>
+
 namespace vantorel {
 
 namespace {
@@ -178,14 +180,19 @@ void MaterialsPropertiesForm::connectCommands()
     connect(&page, &MaterialLibraryPage::nodeChosen, this, [this](QTreeWidgetItem *node) { chooseNode(node); });
     connect(&page, &MaterialLibraryPage::labelEdited, this, &MaterialsPropertiesForm::renameNode);
     connect(&page.button(MaterialLibraryPage::New), &QPushButton::clicked, this, [this] {
-        m_dialog.textureName.clear();
-        m_dialog.textureHandle.clear();
-        // The choice is gone even when the editor is cancelled, and OK then
-        // clears the assignment: the side panel must not go on showing the
-        // material chosen before.
+        // A new material has no name yet. Cancelling the editor gives back
+        // the choice made before New: OK must not then clear the object's
+        // material.
+        const QString name = std::exchange(m_dialog.textureName, QString());
+        const QString handle = std::exchange(m_dialog.textureHandle, QString());
         showSelection(QString());
         refreshPreview();
-        editMaterial();
+        if (!editMaterial()) {
+            m_dialog.textureName = name;
+            m_dialog.textureHandle = handle;
+            showSelection(name);
+            refreshPreview();
+        }
     });
     connect(&page.button(MaterialLibraryPage::Edit), &QPushButton::clicked, this, [this] {
         if (!m_dialog.textureName.isEmpty())
@@ -327,6 +334,10 @@ void MaterialsPropertiesForm::renameNode(QTreeWidgetItem *node, const QString &l
         renamed += QStringLiteral(".tex");
     const QString oldName = m_dialog.textureName;
     const QString oldPath = libraryEntryPath(oldName);
+    // A name that reaches the material's own file (a link to it) renames
+    // nothing: it is a save under the name the library knows.
+    if (sameFile(libraryEntryPath(renamed), oldPath))
+        renamed = oldName;
 
     bool done = false;
     if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial()) {
@@ -334,8 +345,8 @@ void MaterialsPropertiesForm::renameNode(QTreeWidgetItem *node, const QString &l
         material->setedited(1);
         // The old file goes only once the new one stands: a declined
         // overwrite or a failed write keeps the material where it was.
-        done = saveMaterialReporting(*material, this);
-        if (done && libraryEntryPath(renamed) != oldPath)
+        done = saveMaterialReporting(*material, this) == SaveResult::Written;
+        if (done && !sameFile(libraryEntryPath(renamed), oldPath))
             recycleFile(oldPath);
         if (!done)
             material->settexturepreset(oldName);
@@ -351,7 +362,7 @@ void MaterialsPropertiesForm::renameNode(QTreeWidgetItem *node, const QString &l
     m_library->fillTree();
 }
 
-void MaterialsPropertiesForm::editMaterial()
+bool MaterialsPropertiesForm::editMaterial()
 {
     const std::shared_ptr<clsMaterial> saved = MaterialEditorDialog::instance().ShowDialog(
         m_dialog.textureName, m_dialog.textureHandle, m_dialog.helpFile(), m_dialog.lightMode, m_dialog.backgroundMode,
@@ -365,6 +376,7 @@ void MaterialsPropertiesForm::editMaterial()
     // The editor has closed and this dialog is active again: that fills the
     // tree, with what the editor saved.
     activate();
+    return saved != nullptr;
 }
 
 void MaterialsPropertiesForm::removeMaterial()
@@ -380,6 +392,8 @@ void MaterialsPropertiesForm::removeMaterial()
     m_dialog.textureName.clear();
     m_dialog.textureHandle.clear();
     showSelection(QString());
+    // Nothing is chosen now: the removed material's picture goes too.
+    refreshPreview();
     m_library->fillTree();
 }
 

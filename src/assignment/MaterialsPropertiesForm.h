@@ -74,7 +74,8 @@ private:
 
     void chooseNode(const QTreeWidgetItem *node);
     void renameNode(QTreeWidgetItem *node, const QString &label);
-    void editMaterial();
+    // Runs the editor on the chosen material; true when the user saved.
+    bool editMaterial();
     void removeMaterial();
     void clearAssignment();
     void onOK();

@@ -34,15 +34,15 @@ std::shared_ptr<clsMaterial> MaterialEditorDialog::ShowDialog(const QString &nam
     if (!isLoaded())
         return nullptr;
     form().clearPreview();
-    if (result != Result::Saved)
-        return nullptr;
-    return saveEdits(name);
+    return result == Result::Saved ? m_saved : nullptr;
 }
 
 void MaterialEditorDialog::prepareRun(const QString &name, const QString &handle, bool light, bool background)
 {
     MaterialEditorForm &f = form();
     f.clearPreview();
+    m_name = name;
+    m_saved = nullptr;
     material = nullptr;
     materialIsNew = false;
     const std::shared_ptr<clsMaterialList> list = ApplicationGlobal::materialList();
@@ -64,31 +64,50 @@ void MaterialEditorDialog::prepareRun(const QString &name, const QString &handle
     result = Result::NotSaved;
 }
 
-std::shared_ptr<clsMaterial> MaterialEditorDialog::saveEdits(const QString &name)
+bool MaterialEditorDialog::saveEdits()
 {
+    if (!material)
+        return false;
     MaterialEditorForm &f = form();
+    // The edits go into the record only once they are saved: a save that
+    // fails leaves the record as it was, and Cancel then changes nothing.
+    clsMaterial edited;
+    f.storeInto(edited);
     const QString oldName = material->texturepreset();
-    if (!oldName.isEmpty() && oldName != f.materialName() && userAgreesToRemove(oldName, &f))
-        return saveRenamed(name, oldName);
-    f.storeInto(*material);
-    if (name != DefaultMaterial)
-        saveMaterialReporting(*material, &f);
-    if (materialIsNew)
-        ApplicationGlobal::materialList()->add(material);
-    return material;
+    if (!oldName.isEmpty() && oldName != f.materialName()) {
+        // A name that reaches the material's own file ("Oak" for Oak.tex,
+        // "./Oak.tex", a link to it) is no rename but a save, under the
+        // name the library knows the file by.
+        if (sameFile(libraryEntryPath(oldName), libraryEntryPath(edited.texturepreset())))
+            edited.settexturepreset(oldName);
+        else if (userAgreesToRemove(oldName, &f))
+            return saveRenamed(edited, oldName);
+    }
+    return saveUnderName(edited);
 }
 
-std::shared_ptr<clsMaterial> MaterialEditorDialog::saveRenamed(const QString &name, const QString &oldName)
+bool MaterialEditorDialog::saveUnderName(clsMaterial &edited)
+{
+    if (m_name != DefaultMaterial) {
+        // A No to the overwrite question keeps the old file, and the record
+        // still takes the new values; a failed write saves nothing.
+        if (saveMaterialReporting(edited, &form()) == SaveResult::Failed)
+            return false;
+    }
+    storeEdits(edited);
+    return true;
+}
+
+bool MaterialEditorDialog::saveRenamed(clsMaterial &edited, const QString &oldName)
 {
     // The old file goes only once the new one is written: declining the
     // overwrite question or a failed write keeps the material as it was.
-    MaterialEditorForm &f = form();
-    if (name != DefaultMaterial) {
-        clsMaterial renamed;
-        f.storeInto(renamed);
-        if (!saveMaterialReporting(renamed, &f))
-            return nullptr;
-        recycleFile(libraryEntryPath(oldName));
+    if (m_name != DefaultMaterial) {
+        if (saveMaterialReporting(edited, &form()) != SaveResult::Written)
+            return false;
+        const QString oldFile = libraryEntryPath(oldName);
+        if (!sameFile(oldFile, libraryEntryPath(edited.texturepreset())))
+            recycleFile(oldFile);
     }
     // A drawing material leaves its record in the list marked for removal;
     // the new name lives in a record of its own, which becomes the one edited.
@@ -96,10 +115,19 @@ std::shared_ptr<clsMaterial> MaterialEditorDialog::saveRenamed(const QString &na
         material->setremove_flag(1);
         material = materialIsNew ? std::make_shared<clsMaterial>() : ApplicationGlobal::materialList()->create();
     }
-    f.storeInto(*material);
+    storeEdits(edited);
+    return true;
+}
+
+void MaterialEditorDialog::storeEdits(const clsMaterial &edited)
+{
+    // The record keeps what the editor does not show: its handle, its
+    // location, its removal mark.
+    form().storeInto(*material);
+    material->settexturepreset(edited.texturepreset());
     if (materialIsNew)
         ApplicationGlobal::materialList()->add(material);
-    return material;
+    m_saved = material;
 }
 
 } // namespace vantorel

@@ -29,13 +29,20 @@ public:
     // else a new record loaded from the library file name. light and
     // background choose the texture types offered. Returns the saved
     // record (for a renamed drawing material, a new one); null when the
-    // user did not save, or when a rename could not write the new file.
+    // user did not save. A save that fails, and a rename whose overwrite
+    // question is declined, keep the editor open with the user's edits.
     std::shared_ptr<clsMaterial> ShowDialog(const QString &name, const QString &handle, const QString &help_file_name,
                                             bool light, bool background, QWidget *owner);
 
     // What ShowDialog does before the run: finds or makes the record and
     // fills the form from it.
     void prepareRun(const QString &name, const QString &handle, bool light, bool background);
+
+    // What Save does while the editor is still open: applies the name
+    // change and writes the file. False when the user's work is not saved
+    // yet (the write failed, or a rename's overwrite question was declined);
+    // the editor then stays open with every edit.
+    bool saveEdits();
 
     // How the last run ended: Saved after Save, NotSaved otherwise, and
     // NotSaved again whenever the dialog becomes active.
@@ -46,8 +53,14 @@ public:
     bool materialIsNew = false;
 
 private:
-    std::shared_ptr<clsMaterial> saveEdits(const QString &name);
-    std::shared_ptr<clsMaterial> saveRenamed(const QString &name, const QString &oldName);
+    bool saveUnderName(clsMaterial &edited);
+    bool saveRenamed(clsMaterial &edited, const QString &oldName);
+    void storeEdits(const clsMaterial &edited);
+
+    // The name ShowDialog was given ("DEFAULT" writes no file).
+    QString m_name;
+    // The record Save stored the edits into.
+    std::shared_ptr<clsMaterial> m_saved;
 };
 
 } // namespace vantorel

@@ -246,6 +246,10 @@ void MaterialEditorForm::save()
         tell({"NoMaterialName", QMessageBox::Warning, strings().noMaterialNameTitle, strings().enterMaterialName}, this);
         return;
     }
+    // The file is written while the editor is still open, so that a save
+    // that does not happen leaves the user with every edit.
+    if (!m_dialog.saveEdits())
+        return;
     m_dialog.result = MaterialEditorDialog::Result::Saved;
     hide();
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantorel {
@@ -71,6 +72,8 @@ SurfaceFinishPage::SurfaceFinishPage(QWidget *parent) : KavoFrame(parent)
         frame->setInnerLayout(layout);
         page->addWidget(frame, static_cast<int>(i / 2), static_cast<int>(i % 2));
         connect(row.slider, &QSlider::valueChanged, this, [this, i] {
+            if (!m_showing)
+                m_rows[i].kept.reset();
             showReadout(i);
             Q_EMIT changed();
         });
@@ -96,10 +99,18 @@ void SurfaceFinishPage::showFinish(const clsMaterial &material)
         const FinishSlider &s = finishSliders[i];
         const double value = (material.*s.get)();
         const double position = roundHalfEven(s.percent ? value * 100 : value);
-        QSlider &slider = *m_rows[i].slider;
-        // A value the slider cannot show leaves it where it was.
-        if (std::isfinite(position) && position >= slider.minimum() && position <= slider.maximum())
-            slider.setValue(static_cast<int>(position));
+        Row &row = m_rows[i];
+        // A value the slider cannot show must not take the position the
+        // previous material left there, nor be saved as the nearest one:
+        // a value the user did not touch is saved as it was loaded.
+        const bool shown = position >= row.slider->minimum() && position <= row.slider->maximum();
+        row.kept = shown ? std::nullopt : std::optional<double>(value);
+        const double nearest = std::isnan(position) ? row.slider->minimum()
+                                                    : std::clamp<double>(position, row.slider->minimum(),
+                                                                         row.slider->maximum());
+        m_showing = true;
+        row.slider->setValue(static_cast<int>(nearest));
+        m_showing = false;
     }
 }
 
@@ -109,7 +120,7 @@ void SurfaceFinishPage::storeFinish(clsMaterial &material) const
     for (std::size_t i = 0; i < finishSliders.size(); ++i) {
         const FinishSlider &s = finishSliders[i];
         const int position = m_rows[i].slider->value();
-        (material.*s.set)(s.percent ? position * 0.01 : position);
+        (material.*s.set)(m_rows[i].kept.value_or(s.percent ? position * 0.01 : position));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "controls/KavoFrame.h"
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -22,10 +23,12 @@ public:
     explicit SurfaceFinishPage(QWidget *parent = nullptr);
 
     // Sets the metallic box and each slider from the record (shares × 100,
-    // the exponent as it is); a value a slider cannot show leaves that
-    // slider where it was.
+    // the exponent as it is). A value a slider cannot show puts the slider
+    // at the nearest position it has, and is kept as it was loaded until
+    // that slider moves.
     void showFinish(const clsMaterial &material);
-    // Stores the sliders and the metallic box into the record.
+    // Stores the sliders and the metallic box into the record; a value kept
+    // from loading is stored as it was.
     void storeFinish(clsMaterial &material) const;
 
     QCheckBox &metallic() const { return *m_metallic; }
@@ -38,11 +41,15 @@ private:
     struct Row {
         QSlider *slider = nullptr;
         QLabel *readout = nullptr;
+        // The record's value when the slider could not show it and has not
+        // moved since.
+        std::optional<double> kept;
     };
     void showReadout(std::size_t row);
 
     std::array<Row, 6> m_rows{};
     QCheckBox *m_metallic;
+    bool m_showing = false;
 };
 
 } // namespace vantorel

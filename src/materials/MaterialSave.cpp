@@ -7,6 +7,8 @@
 #include "materials/LibraryEntryPath.h"
 #include "materials/MaterialFile.h"
 
+#include <QDir>
+
 
 namespace vantorel {
 
@@ -37,7 +39,7 @@ SaveResult saveMaterial(clsMaterial &material, bool promptForOverwrite)
     return result;
 }
 
-bool saveMaterialReporting(clsMaterial &material, QWidget *owner)
+SaveResult::Outcome saveMaterialReporting(clsMaterial &material, QWidget *owner)
 {
     const SaveResult saved = saveMaterial(material, true);
     if (saved.outcome == SaveResult::Failed) {
@@ -45,14 +47,18 @@ bool saveMaterialReporting(clsMaterial &material, QWidget *owner)
               strings().fileExistsBefore + saved.file + QStringLiteral("'\n") + saved.reason},
              owner);
     }
-    return saved.outcome == SaveResult::Written;
+    return saved.outcome;
 }
 
 bool userAgreesToRemove(const QString &name, QWidget *owner)
 {
-    return askYesNo({"RemoveMaterialQuestion", QMessageBox::NoIcon, strings().removeMaterialTitle,
-                     strings().removeMaterialQuestionBefore + name + strings().removeMaterialQuestionAfter},
-                    owner);
+    // The question speaks of the drawing, yet the library file goes too: the
+    // line below it says so, as a file manager would before trashing it.
+    const QString file = QDir::toNativeSeparators(libraryEntryPath(name));
+    return askYesNo({"RemoveMaterialQuestion", QMessageBox::Warning, strings().removeMaterialTitle,
+                     strings().removeMaterialQuestionBefore + name + strings().removeMaterialQuestionAfter,
+                     uiString(Sid::RemoveGoesToTrash).arg(file)},
+                    owner, true);
 }
 
 } // namespace vantorel

@@ -25,10 +25,11 @@ SaveResult saveMaterial(clsMaterial &material, bool promptForOverwrite);
 
 // saveMaterial with the question, for the dialogs: a file that cannot be
 // written is reported to the user with the system's reason, so nobody
-// believes it saved. True when written.
-bool saveMaterialReporting(clsMaterial &material, QWidget *owner);
+// believes it saved.
+SaveResult::Outcome saveMaterialReporting(clsMaterial &material, QWidget *owner);
 
-// Asks whether the material file name may go; true when the user agrees.
+// Asks whether the material name may go; true when the user agrees. The
+// question says which file goes to the trash, and No is its default.
 bool userAgreesToRemove(const QString &name, QWidget *owner);
 
 } // namespace vantorel

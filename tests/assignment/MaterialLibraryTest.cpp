@@ -4,6 +4,8 @@
 // Reload and Reload All).
 #include "AssignmentFixture.h"
 
+#include <QPushButton>
+
 using namespace assignmenttests;
 
 namespace {
@@ -251,13 +253,21 @@ TEST_F(Assignment, RemoveAsksThenTrashesTheFileAndFlagsTheMaterial)
         chooseNode(w, QStringLiteral("Doomed.tex"));
         testkit::click(w, QStringLiteral("RemoveButton")); // No: nothing changes
         EXPECT_EQ(shapeOf(w), QStringLiteral("Doomed.tex=Doomed.tex"));
+        EXPECT_FALSE(previewShown(w).isNull());
         testkit::click(w, QStringLiteral("RemoveButton"));
         EXPECT_TRUE(shapeOf(w).isEmpty());
         EXPECT_TRUE(textOf(w, "CurrSelection").isEmpty());
+        EXPECT_TRUE(previewShown(w).isNull()) << "the removed material's picture goes";
         testkit::click(w, QStringLiteral("OKButton"));
     });
     driver.on(QStringLiteral("RemoveMaterialQuestion"), [](QWidget &box) {
+        auto &question = static_cast<QMessageBox &>(box);
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Remove Material from Drawing?"));
+        EXPECT_EQ(question.icon(), QMessageBox::Warning);
+        EXPECT_EQ(static_cast<QAbstractButton *>(question.defaultButton()), question.button(QMessageBox::No))
+            << "Enter keeps the file";
+        EXPECT_EQ(question.informativeText(),
+                  QStringLiteral("The file '%1' goes to the trash.").arg(pathOf(QStringLiteral("Doomed.tex"))));
         EXPECT_EQ(testkit::answer(box, QMessageBox::No),
                   QStringLiteral("Are you sure you'd like to remove the material Doomed.tex from this drawing?"));
     });
@@ -309,20 +319,54 @@ TEST_F(Assignment, NewOpensTheEditorAndTheTreeShowsWhatItSaved)
     EXPECT_TRUE(QFileInfo::exists(pathOf(QStringLiteral("Fresh.tex"))));
 }
 
-TEST_F(Assignment, NewCancelledLeavesNothingChosen)
+// New, then Cancel in the editor, gives back the choice made before New: OK
+// then keeps the object's material. A save that failed on the way leaves no
+// folder or material behind in the tree.
+TEST_F(Assignment, NewCancelledKeepsTheChoiceMadeBefore)
 {
     writeFile(QStringLiteral("Oak.tex"), materialFile("Wood"));
     testkit::ModalDriver driver;
     driver.on(Form, [](QWidget &w) {
         chooseNode(w, QStringLiteral("Oak.tex"));
         testkit::click(w, QStringLiteral("NewButton"));
-        EXPECT_EQ(textOf(w, "CurrSelection"), QString());
-        EXPECT_TRUE(previewShown(w).isNull());
+        EXPECT_EQ(textOf(w, "CurrSelection"), QStringLiteral("Oak.tex"));
+        EXPECT_EQ(shapeOf(w), QStringLiteral("Oak.tex=Oak.tex")) << "only what is on disk";
+        EXPECT_FALSE(previewShown(w).isNull()) << "its preview is back";
+        EXPECT_EQ(previewed().materialFile, "Oak.tex");
         testkit::click(w, QStringLiteral("OKButton"));
     });
+    driver.on(QStringLiteral("MaterialEditorDialog"), [](QWidget &editor) {
+        testkit::type(editor, QStringLiteral("MaterialName"), QStringLiteral("Test/Sub"));
+        testkit::click(editor, QStringLiteral("OKButton"));
+    });
+    driver.on(QStringLiteral("SaveMaterialFailed"), [](QWidget &box) { testkit::answer(box, QMessageBox::Ok); });
     driver.on(QStringLiteral("MaterialEditorDialog"),
               [](QWidget &editor) { testkit::click(editor, QStringLiteral("CancelButton")); });
-    EXPECT_EQ(props->Show(QStringLiteral("Wall"), QString()), MatClear);
+    EXPECT_EQ(props->Show(QStringLiteral("Wall"), QString()), MatOkay);
+    EXPECT_EQ(props->textureName(), QStringLiteral("Oak.tex"));
+    EXPECT_EQ(ApplicationGlobal::materialList()->Count(), 1) << "Oak.tex, loaded by OK";
+}
+
+// Renaming a drawing material to a name that reaches its own file (a link
+// to it) saves it in place: the file is never trashed.
+TEST_F(Assignment, RenamingOntoALinkToTheSameFileKeepsIt)
+{
+    writeFile(QStringLiteral("Oak.tex"), materialFile("Wood"));
+    ASSERT_TRUE(QFile::link(pathOf(QStringLiteral("Oak.tex")), pathOf(QStringLiteral("Link.tex"))));
+    std::shared_ptr<clsMaterial> drawn = drawingMaterial(QStringLiteral("Oak.tex"), QStringLiteral("H1"));
+    drawn->setTextureType(QStringLiteral("Granite"));
+    testkit::ModalDriver driver;
+    driver.on(Form, [](QWidget &w) {
+        testkit::click(w, QStringLiteral("ShowDrawingButton"));
+        editLabel(w, QStringLiteral("Oak.tex"), QStringLiteral("Link"));
+        EXPECT_EQ(shapeOf(w), QStringLiteral("Oak.tex=Oak.tex|H1"));
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
+    driver.on(QStringLiteral("SaveMaterialOverwrite"), [](QWidget &box) { testkit::answer(box, QMessageBox::Yes); });
+    EXPECT_EQ(props->Show(QStringLiteral("Wall"), QString()), MatCancel);
+    EXPECT_EQ(drawn->texturepreset(), QStringLiteral("Oak.tex"));
+    EXPECT_TRUE(readFile(QStringLiteral("Oak.tex")).contains("Granite")) << "saved in place";
+    EXPECT_TRUE(readFile(QStringLiteral("Link.tex")).contains("Granite")) << "the link still reaches it";
 }
 
 TEST_F(Assignment, SaveReloadAndReloadAllActOnTheDrawingsMaterials)

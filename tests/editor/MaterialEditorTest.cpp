@@ -191,13 +191,16 @@ TEST_F(Editor, RenamingAMaterial)
         QMessageBox::StandardButton overwrite;
         bool writeFails;
         bool returnsNewRecord, returnsOldRecord, oldFileKept, newFileWritten, oldMarkedRemoved;
+        // Nothing saved yet: the editor is still open with the edits, and
+        // the user cancels it.
+        bool staysOpen = false;
     };
     const auto No = QMessageBox::No, Yes = QMessageBox::Yes, None = QMessageBox::NoButton;
     const Case cases[] = {
         {"drawing, Yes: old file trashed, new record", "H1", "New", Yes, false, None, false, true, false, false, true, true},
         {"drawing, No: old file kept, record renamed", "H1", "New", No, false, None, false, false, true, true, true, false},
-        {"drawing, Yes, overwrite declined: nothing changes", "H1", "New", Yes, true, No, false, false, false, true, false, false},
-        {"drawing, Yes, write fails: nothing changes", "H1", "Nowhere\\New", Yes, false, None, true, false, false, true, false, false},
+        {"drawing, Yes, overwrite declined: the editor stays open", "H1", "New", Yes, true, No, false, false, false, true, false, false, true},
+        {"drawing, Yes, write fails: the editor stays open", "H1", "Nowhere\\New", Yes, false, None, true, false, false, true, false, false, true},
         {"library, Yes: old file trashed, record renamed", "", "New", Yes, false, None, false, false, true, false, true, false},
     };
     for (const Case &c : cases) {
@@ -221,6 +224,13 @@ TEST_F(Editor, RenamingAMaterial)
             answerBox(driver, "SaveMaterialOverwrite", c.overwrite);
         if (c.writeFails)
             answerBox(driver, "SaveMaterialFailed", QMessageBox::Ok);
+        if (c.staysOpen) {
+            driver.on("MaterialEditorDialog", [&c](QWidget &w) {
+                EXPECT_EQ(testkit::find<QLineEdit>(w, "MaterialName")->text(), QString::fromLatin1(c.typed));
+                EXPECT_EQ(slider(w, "Transparency").value(), 30);
+                testkit::click(w, "CancelButton");
+            });
+        }
         const std::shared_ptr<clsMaterial> saved = show(QStringLiteral("Old.tex"), handle);
 
         EXPECT_EQ(question, "Are you sure you'd like to remove the material Old.tex from this drawing?");
@@ -242,24 +252,91 @@ TEST_F(Editor, RenamingAMaterial)
     }
 }
 
-TEST_F(Editor, AFileThatCannotBeWrittenIsReportedWithTheReason)
+// A save that fails is told with the system's reason, and the editor stays
+// open with every edit: nothing lives on only in memory.
+TEST_F(Editor, AFileThatCannotBeWrittenIsReportedAndTheEditorKeepsTheEdits)
 {
-    testkit::ModalDriver driver;
-    QString message;
-    driver.on("MaterialEditorDialog", [](QWidget &w) {
-        testkit::type(w, "MaterialName", "No Such Folder\\Oak");
-        testkit::click(w, "OKButton");
-    });
-    driver.on("SaveMaterialFailed", [&](QWidget &box) {
-        message = static_cast<QMessageBox &>(box).text();
-        EXPECT_EQ(box.windowTitle(), "Save Material");
-        testkit::answer(box, QMessageBox::Ok);
-    });
-    const std::shared_ptr<clsMaterial> saved = show();
-    EXPECT_TRUE(message.contains(QStringLiteral("No Such Folder/Oak.tex"))) << message.toStdString();
-    EXPECT_GT(message.section(QLatin1Char('\n'), 1).size(), 3) << "the system's reason follows the name";
-    ASSERT_TRUE(saved) << "the values are kept in the record";
-    EXPECT_EQ(saved->texturepreset(), "No Such Folder\\Oak.tex");
+    writeFile(QStringLiteral("Plain"), "a file, not a folder");
+    const std::pair<const char *, const char *> names[] = {
+        {"No Such Folder\\Oak", "No Such Folder/Oak.tex"},
+        {"Test/Sub", "Test/Sub.tex"},
+        {"Plain\\Oak", "Plain/Oak.tex"},
+    };
+    for (const auto &[typed, file] : names) {
+        SCOPED_TRACE(typed);
+        testkit::ModalDriver driver;
+        QString message;
+        driver.on("MaterialEditorDialog", [typed](QWidget &w) {
+            testkit::type(w, "MaterialName", QString::fromLatin1(typed));
+            slider(w, "Ambient").setValue(40);
+            testkit::choose(w, "TextureType", "Checker");
+            testkit::click(w, "OKButton");
+        });
+        driver.on("SaveMaterialFailed", [&](QWidget &box) {
+            message = static_cast<QMessageBox &>(box).text();
+            EXPECT_EQ(box.windowTitle(), "Save Material");
+            testkit::answer(box, QMessageBox::Ok);
+        });
+        driver.on("MaterialEditorDialog", [typed](QWidget &w) {
+            EXPECT_EQ(testkit::find<QLineEdit>(w, "MaterialName")->text(), QString::fromLatin1(typed));
+            EXPECT_EQ(slider(w, "Ambient").value(), 40);
+            EXPECT_EQ(testkit::find<QComboBox>(w, "TextureType")->currentText(), "Checker");
+            testkit::click(w, "CancelButton");
+        });
+        EXPECT_FALSE(show());
+        EXPECT_TRUE(message.contains(QString::fromLatin1(file))) << message.toStdString();
+        EXPECT_GT(message.section(QLatin1Char('\n'), 1).size(), 3) << "the system's reason follows the name";
+        EXPECT_EQ(list().Count(), 0) << "no record of a file that is not there";
+    }
+    EXPECT_FALSE(exists(QStringLiteral("Test"))) << "no folder made on the way";
+}
+
+// A name that reaches the material's own file is no rename: the file is
+// saved, never trashed, and the record keeps its name.
+TEST_F(Editor, ANameThatReachesTheSameFileSavesIt)
+{
+    struct Case {
+        const char *file;
+        const char *link; // a symbolic link to file, or empty
+        const char *typed;
+    };
+    const Case cases[] = {
+        {"Oak.tex", "", "Oak"},
+        {"Oak.tex", "", "\\Oak.tex"},
+        {"Oak.tex", "", "./Oak.tex"},
+        {"Wood/Oak.tex", "", "Wood/Oak.tex"},
+        {"Oak.tex", "Link.tex", "Link"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        const QString name = QString::fromLatin1(c.file).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        QDir().mkpath(QFileInfo(pathOf(QString::fromLatin1(c.file))).absolutePath());
+        const std::shared_ptr<clsMaterial> m = drawingMaterial(name, QStringLiteral("H1"));
+        const QString link = QString::fromLatin1(c.link);
+        if (!link.isEmpty()) {
+            ASSERT_TRUE(QFile::link(pathOf(QString::fromLatin1(c.file)), pathOf(link)));
+        }
+        testkit::ModalDriver driver;
+        driver.on("MaterialEditorDialog", [&c](QWidget &w) {
+            testkit::click(w, "RenameButton");
+            testkit::type(w, "MaterialName", QString::fromLatin1(c.typed));
+            slider(w, "Ambient").setValue(40);
+            testkit::click(w, "OKButton");
+        });
+        answerBox(driver, "SaveMaterialOverwrite", QMessageBox::Yes);
+        const std::shared_ptr<clsMaterial> saved = show(name, QStringLiteral("H1"));
+        EXPECT_EQ(saved, m) << "the same record";
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->texturepreset(), name);
+        EXPECT_EQ(saved->remove_flag(), 0);
+        EXPECT_EQ(list().Count(), 1);
+        EXPECT_TRUE(readFile(QString::fromLatin1(c.file)).contains("\r\n 40\r\n")) << "saved in place";
+        if (!link.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(pathOf(link)).isSymLink());
+            EXPECT_TRUE(readFile(link).contains("\r\n 40\r\n")) << "the link still reaches it";
+        }
+    }
 }
 
 // What the pattern page and the color map page show for each type.
@@ -419,12 +496,12 @@ TEST_F(Editor, ReadoutsShowTheSliderValues)
 {
     const std::shared_ptr<clsMaterial> m = drawingMaterial(QStringLiteral("Shiny.tex"), QStringLiteral("S1"));
     m->setReflected(0.05);
-    m->setPhongExp(800); // more than the slider shows: it stays where it was
+    m->setPhongExp(800); // more than the slider shows: it goes to its end
     testkit::ModalDriver driver;
     driver.on("MaterialEditorDialog", [](QWidget &w) {
         const std::pair<const char *, const char *> readouts[] = {
             {"AmbientReadout", " .25"}, {"DiffuseReadout", " .7"}, {"ReflectedReadout", " .05"},
-            {"PhongCoeffReadout", " .25"}, {"PhongExpReadout", " 0"}, {"TransparencyReadout", " 0"}};
+            {"PhongCoeffReadout", " .25"}, {"PhongExpReadout", " 500"}, {"TransparencyReadout", " 0"}};
         for (const auto &[name, text] : readouts)
             EXPECT_EQ(testkit::find<QLabel>(w, QString::fromLatin1(name))->text(), text) << name;
         slider(w, "PhongExp").setValue(480);
@@ -670,4 +747,40 @@ TEST_F(Editor, ANumberTooLargeForTwoPlacesIsShownWholeAndKept)
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Center(0), 1e12) << "not the previous material's text";
     EXPECT_EQ(saved->TexScale(1), 0.12);
+}
+
+// A finish value beyond a slider's range is neither the previous material's
+// value nor the slider's end: untouched, it is saved as it was loaded.
+TEST_F(Editor, AFinishValueASliderCannotShowIsSavedAsLoaded)
+{
+    const std::shared_ptr<clsMaterial> a = drawingMaterial(QStringLiteral("A.tex"), QStringLiteral("A1"));
+    const std::shared_ptr<clsMaterial> b = drawingMaterial(QStringLiteral("B.tex"), QStringLiteral("B1"));
+    b->setAmbient(1.5);
+    b->setDiffuse(-0.2);
+    b->setPhongExp(800);
+    {
+        testkit::ModalDriver driver;
+        driver.on("MaterialEditorDialog", [](QWidget &w) {
+            slider(w, "Ambient").setValue(40);
+            slider(w, "PhongExp").setValue(120);
+            testkit::click(w, "CancelButton");
+        });
+        EXPECT_FALSE(show(QStringLiteral("A.tex"), QStringLiteral("A1")));
+    }
+    testkit::ModalDriver driver;
+    driver.on("MaterialEditorDialog", [](QWidget &w) {
+        EXPECT_EQ(slider(w, "Ambient").value(), 100) << "the nearest position";
+        EXPECT_EQ(slider(w, "Diffuse").value(), 0);
+        EXPECT_EQ(slider(w, "PhongExp").value(), 500);
+        // A slider the user moves stores where it stands.
+        slider(w, "PhongExp").setValue(499);
+        testkit::click(w, "OKButton");
+    });
+    answerBox(driver, "SaveMaterialOverwrite", QMessageBox::Yes);
+    const std::shared_ptr<clsMaterial> saved = show(QStringLiteral("B.tex"), QStringLiteral("B1"));
+    ASSERT_EQ(saved, b);
+    EXPECT_EQ(b->Ambient(), 1.5);
+    EXPECT_EQ(b->Diffuse(), -0.2);
+    EXPECT_EQ(b->PhongExp(), 499);
+    EXPECT_TRUE(readFile(QStringLiteral("B.tex")).contains("\r\n 150\r\n")) << "the file holds it too";
 }
