@@ -1,6 +1,6 @@
 // Checking the errors the component raises: number, source and description.
 //
-//     EXPECT_TRUE(testkit::raises([&] { list.item(0); }, 0x800A0009u, "SortedStringList!item")) << "index 0";
+//     EXPECT_TRUE(testkit::raises([&] { lighting.getLight(0); }, 0x80040801u, "Lighting!getLight")) << "index 0";
 #pragma once
 
 #include <QString>
