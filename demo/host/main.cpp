@@ -5,6 +5,8 @@
 #include "MainWindow.h"
 #include "Tour.h"
 
+#include <vantorel/OwnerWindow.h>
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -41,5 +43,8 @@ int main(int argc, char **argv)
         return demo::runTour(QString::fromLocal8Bit(argv[2]));
     demo::MainWindow window;
     window.show();
+    // As a CAD program does: every dialog stays above the drawing's window
+    // and opens centred on it.
+    vantorel::setOwnerWindow(window.windowHandle());
     return QApplication::exec();
 }
