@@ -33,6 +33,14 @@
             <source>Done</source>
             <translation>Fertig</translation>
         </message>
+        <message id="106">
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message id="107">
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
         <message id="110">
             <source>&amp;Contents</source>
             <translation>&amp;Inhalt</translation>

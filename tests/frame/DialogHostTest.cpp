@@ -153,6 +153,33 @@ TEST(DialogLifecycle, ReopensWhereTheUserLeftItAndCentredWhenLeftInTheCorner)
     dialog.ShowForm(QString(), nullptr);
 }
 
+TEST(DialogLifecycle, ReopensExactlyWhereItWasAfterUnloadingAndCountsNoFrame)
+{
+    // The test platform frames its windows too: a window's frame is
+    // unknown until it is framed, so a new window placed by its frame would
+    // open lower by the frame's top each time.
+    ProbeDialog &dialog = probe();
+    const QPoint moved(240, 150);
+    testkit::ModalDriver driver;
+    QPoint client;
+    driver.on(QStringLiteral("ProbeDialog"), [&](QWidget &w) {
+        w.move(moved);
+        client = w.geometry().topLeft();
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    dialog.ShowForm(QString(), nullptr);
+    dialog.unload();
+    for (int run = 0; run < 2; ++run) {
+        driver.on(QStringLiteral("ProbeDialog"), [&](QWidget &w) {
+            EXPECT_EQ(w.pos(), moved) << "run " << run;
+            EXPECT_EQ(w.geometry().topLeft(), client) << "run " << run;
+            testkit::closeByTitleBar(w);
+        });
+        dialog.ShowForm(QString(), nullptr);
+    }
+    EXPECT_EQ(dialog.rememberedPosition(), (DialogPosition{3600, 2250}));
+}
+
 TEST(DialogLifecycle, AFormUnloadedUnseenKeepsTheRememberedPosition)
 {
     ProbeDialog &dialog = probe();

@@ -18,7 +18,7 @@ struct Case {
     QRect owner;              // in pixels; empty: the desktop is the reference
     DialogPosition remembered; // twips
     QSize dialog;             // pixels
-    QPoint expected;          // pixels; (-1000, -1000): left where it was
+    QPoint expected;          // pixels, of the frame; (-1000, -1000): left where it was
 };
 
 constexpr QPoint Unmoved(-1000, -1000);
@@ -47,6 +47,8 @@ TEST(PlaceDialog, OpensWhereRememberedOrElseCentredOnItsOwnerOrTheDesktop)
         dialog.resize(c.dialog);
         dialog.move(Before);
         placeDialog(&dialog, c.owner.isNull() ? nullptr : &owner, c.remembered);
+        // Where the frame stands once the window is framed.
+        dialog.show();
         EXPECT_EQ(dialog.pos(), c.expected == Unmoved ? Before : c.expected) << c.what;
     }
 }

@@ -1,5 +1,9 @@
 #include "frame/dialogs/MessageBoxes.h"
 
+#include "frame/dialogs/AccessKeys.h"
+#include "frame/strings/Strings.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 
 namespace vantorel {
@@ -15,6 +19,13 @@ int run(const Message &message, QMessageBox::StandardButtons buttons, QWidget *o
     box.setObjectName(QString::fromLatin1(message.name));
     if (!message.informative.isEmpty())
         box.setInformativeText(message.informative);
+    // The answers in the language of the dialogs, with keys of their own.
+    const std::pair<QMessageBox::StandardButton, Sid> answers[] = {
+        {QMessageBox::Yes, Sid::Yes}, {QMessageBox::No, Sid::No}, {QMessageBox::Ok, Sid::OK}};
+    for (const auto &[standard, id] : answers)
+        if (QAbstractButton *button = box.button(standard))
+            button->setText(uiString(id));
+    AccessKeys::assign(&box);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return box.exec();

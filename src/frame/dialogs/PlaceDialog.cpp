@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QPoint>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -32,6 +33,14 @@ std::optional<QRect> referenceRectangle(QWidget *owner)
     return screen->geometry();
 }
 
+// Where the client area of the dialogs stood in their frames when one was
+// last seen on screen.
+QPoint &lastFrameOffset()
+{
+    static thread_local QPoint offset;
+    return offset;
+}
+
 QSize outerSize(QWidget *dialog)
 {
     // A form built with layouts has its size only once the layout has taken
@@ -49,7 +58,17 @@ QSize outerSize(QWidget *dialog)
 void placeDialog(QWidget *dialog, QWidget *owner, DialogPosition remembered)
 {
     if (remembered.isSet()) {
-        dialog->move(Twips::toPixels(remembered.left, remembered.top));
+        const QPoint frame = Twips::toPixels(remembered.left, remembered.top);
+        if (dialog->isVisible() || dialog->frameGeometry() != dialog->geometry()) {
+            dialog->move(frame);
+            return;
+        }
+        // A new window's frame is unknown until the window manager has
+        // framed it, and a move then places the client area where the frame
+        // was meant to go: the dialog would open lower by its title bar each
+        // time. Its client area goes where the frame seen last puts it.
+        outerSize(dialog);
+        dialog->setGeometry(QRect(frame + lastFrameOffset(), dialog->size()));
         return;
     }
     const std::optional<QRect> reference = referenceRectangle(owner);
@@ -71,6 +90,8 @@ void placeDialog(QWidget *dialog, QWidget *owner, DialogPosition remembered)
 DialogPosition currentPosition(const QWidget *dialog)
 {
     const QPoint at = dialog->pos();
+    if (dialog->isVisible())
+        lastFrameOffset() = dialog->geometry().topLeft() - at;
     return {roundToInt32(Twips::fromPixelsX(at.x())), roundToInt32(Twips::fromPixelsY(at.y()))};
 }
 

@@ -26,7 +26,9 @@ struct DialogPosition {
 // there is no screen, the dialog stays where the toolkit would put it.
 void placeDialog(QWidget *dialog, QWidget *owner, DialogPosition remembered);
 
-// The dialog's current left and top in twips, rounded to whole numbers.
+// The dialog's current left and top in twips, rounded to whole numbers (its
+// frame's). Taken from a dialog on screen, it also notes how its frame
+// stands around its client area, so a new window opens exactly there.
 DialogPosition currentPosition(const QWidget *dialog);
 
 } // namespace vantorel

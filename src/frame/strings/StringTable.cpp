@@ -12,6 +12,9 @@ constexpr StringRow rows[] = {
     {103, "Help", "Help"},
     {104, "About", "About ..."},
     {105, "Done", "Done"},
+    // The answers of the message boxes.
+    {106, "Yes", "Yes"},
+    {107, "No", "No"},
     // The help window.
     {110, "HelpContents", "&Contents"},
     {111, "HelpIndex", "&Index"},

@@ -3,6 +3,10 @@
 #include "frame/ComponentFolder.h"
 #include "frame/strings/clsResource.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include <limits>
 #include <memory>
 
@@ -17,7 +21,30 @@ const QString LibraryFileName = QStringLiteral("VantorelStrings.qm");
 struct ThreadStrings {
     clsResource library;
     StringTable table;
+    // Qt's own texts (the standard buttons, the file and color choosers) in
+    // the language of ours, installed in the application while ours are.
+    std::unique_ptr<QTranslator> qtTexts;
 };
+
+QString languageOf(const clsResource &library)
+{
+    return library.language().section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+}
+
+void followWithQtTexts(ThreadStrings &state)
+{
+    if (state.qtTexts) {
+        QCoreApplication::removeTranslator(state.qtTexts.get());
+        state.qtTexts.reset();
+    }
+    const QString language = languageOf(state.library);
+    if (language.isEmpty() || !QCoreApplication::instance())
+        return;
+    auto qtTexts = std::make_unique<QTranslator>();
+    if (qtTexts->load(QStringLiteral("qt_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(qtTexts.get()))
+        state.qtTexts = std::move(qtTexts);
+}
 
 thread_local std::unique_ptr<ThreadStrings> threadStrings;
 
@@ -26,6 +53,7 @@ void openStringLibrary(ThreadStrings &state)
     // Only the component folder: a translation elsewhere on the system never
     // changes the component's texts.
     state.library.openLibrary(componentPath(QString(), LibraryFileName));
+    followWithQtTexts(state);
 }
 
 ThreadStrings &stringState()
@@ -58,8 +86,7 @@ const StringTable &strings() { return stringState().table; }
 
 QString stringLanguage()
 {
-    const QString language = stringState().library.language();
-    return language.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+    return languageOf(stringState().library);
 }
 
 void loadStringTable()
