@@ -2,6 +2,8 @@
 
 #include "Scene.h"
 
+#include <sched.h>
+
 #include <array>
 #include <atomic>
 #include <system_error>
@@ -11,7 +13,6 @@ namespace vantorel::engine {
 
 namespace {
 
-constexpr int kMaxThreads = 8;
 constexpr int kMaxReflections = 2;    // mirror bounces after the first hit
 constexpr int kMaxPassThroughs = 4;   // transparent surfaces a ray may cross
 constexpr double kKeyLightPerIntensity = 0.72;
@@ -201,8 +202,13 @@ void renderRow(const SceneShader &shader, int width, int height, int row, uint32
 
 int defaultThreadCount()
 {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(cores, 1u, static_cast<unsigned>(kMaxThreads)));
+    // The cores this process may use (taskset, a container's share), not
+    // all the machine has.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return CPU_COUNT(&allowed);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 Picture renderPreview(const PreviewRequest &request, int threads)
@@ -218,7 +224,7 @@ Picture renderPreview(const PreviewRequest &request, int threads)
         for (int row = nextRow++; row < picture.height; row = nextRow++)
             renderRow(shader, picture.width, picture.height, row, &picture.argb[static_cast<size_t>(row) * picture.width]);
     };
-    const int count = std::clamp(threads, 1, std::min(kMaxThreads, picture.height));
+    const int count = std::clamp(threads, 1, picture.height);
     std::vector<std::thread> helpers;
     for (int i = 1; i < count; ++i) {
         try {

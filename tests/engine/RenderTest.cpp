@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <set>
 
 namespace vantorel::engine {
@@ -43,6 +45,29 @@ TEST(Picture, SamePixelsWhateverTheThreadCount)
     ASSERT_EQ(one.argb.size(), 97u * 61u);
     for (int threads : {2, 3, 8, 64})
         EXPECT_EQ(renderPreview(request, threads).argb, one.argb) << threads << " threads";
+}
+
+// previewMaterial draws with as many threads as the process has cores to
+// run on, however many that is.
+TEST(Picture, DrawsWithEveryCoreItIsGiven)
+{
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(defaultThreadCount(), CPU_COUNT(&all));
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all))
+            cpus.push_back(cpu);
+    // The first one, two and three of them, as taskset would give.
+    for (size_t count = 1; count <= std::min<size_t>(3, cpus.size()); ++count) {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (size_t i = 0; i < count; ++i)
+            CPU_SET(cpus[i], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        EXPECT_EQ(defaultThreadCount(), static_cast<int>(count));
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
 }
 
 TEST(Picture, OpaqueAndShowsTheBackdropAboveTheObject)
