@@ -34,7 +34,9 @@ inline void put32(Bytes &b, uint32_t v)
 // picture, yet a decoder visits every block of the picture once per scan.
 inline Bytes manyScanJpeg(unsigned width, unsigned height, int components, int acScans)
 {
-    Bytes b{0xFF, 0xD8};
+    Bytes b;
+    b.reserve(4096); // the file is small; one block also keeps GCC 12 from a false array-bounds warning at -O3
+    b.insert(b.end(), {0xFF, 0xD8});
     if (components == 4) {  // the Adobe marker: CMYK stored as it is
         const uint8_t adobe[] = {0xFF, 0xEE, 0x00, 0x0E, 'A', 'd', 'o', 'b', 'e', 0, 100, 0, 0, 0, 0, 0};
         b.insert(b.end(), std::begin(adobe), std::end(adobe));
