@@ -9,6 +9,7 @@
 
 #include "common/LargeLibrary.h"
 #include "frame/Application.h"
+#include "materials/FolderListing.h"
 #include "materials/MaterialLibrary.h"
 #include "assignment/MaterialTree.h"
 
@@ -26,22 +27,32 @@ using bench::Folders;
 using bench::PerFolder;
 using bench::materialName;
 
-void ensureLibrary() { bench::LargeLibrary::instance(); }
+void ensureLibrary(int folders = Folders) { bench::LargeLibrary::ofSize(folders); }
 
 // What the tree benchmarks run on: the library, the application the tree's
 // widgets need, and the drawing's 200 materials.
-void ensureDrawing()
+void ensureDrawing(int folders)
 {
-    ensureLibrary();
+    ensureLibrary(folders);
     vantorel::Application::ensure(QStringLiteral("bench"));
-    bench::LargeLibrary::loadDrawingMaterials();
+    bench::LargeLibrary::loadDrawingMaterials(folders);
 }
 
-void ScanLibrary(benchmark::State &state)
+// The benchmarks of a size take the number of folders of 100 materials.
+void bySize(benchmark::internal::Benchmark *b) { b->Arg(Folders)->Arg(bench::LargeFolders)->Unit(benchmark::kMillisecond); }
+
+// Scans the whole library as getLibraryMaterials does; firstTime forgets
+// every folder's listing before each scan.
+void scan(benchmark::State &state, bool firstTime)
 {
-    ensureLibrary();
+    ensureLibrary(static_cast<int>(state.range(0)));
     int32_t count = 0;
     for (auto _ : state) {
+        if (firstTime) {
+            state.PauseTiming();
+            forgetFolderListings();
+            state.ResumeTiming();
+        }
         SortedStringList list;
         scanLibrary(QString(), list);
         count = list.Count();
@@ -49,13 +60,22 @@ void ScanLibrary(benchmark::State &state)
     state.counters["materials"] = count;
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(ScanLibrary)->Unit(benchmark::kMillisecond);
+
+// The scan of an unchanged library, as every fill of the tree does: each
+// folder is one stat away from being known unchanged, and the sorted names
+// are kept.
+void ScanLibrary(benchmark::State &state) { scan(state, false); }
+BENCHMARK(ScanLibrary)->Apply(bySize);
+
+// The first scan of a library: every folder listed and every name sorted.
+void ScanLibraryFirstTime(benchmark::State &state) { scan(state, true); }
+BENCHMARK(ScanLibraryFirstTime)->Apply(bySize);
 
 // What the scan costs beyond walking the folders: the same walk as `find
 // LIBRARY -name '*.tex'`, unsorted, in the same run.
 void FindTexFiles(benchmark::State &state)
 {
-    const QString folder = bench::LargeLibrary::instance().folder();
+    const QString folder = bench::LargeLibrary::ofSize(static_cast<int>(state.range(0))).folder();
     int count = 0;
     for (auto _ : state) {
         count = 0;
@@ -67,13 +87,13 @@ void FindTexFiles(benchmark::State &state)
     }
     state.counters["materials"] = count;
 }
-BENCHMARK(FindTexFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindTexFiles)->Apply(bySize);
 
 // The assignment dialog's tree under "All": the scan, the 200 drawing
-// materials and the 10,100 nodes made and handed to the view.
+// materials and the 10,100 (100,200) nodes made and handed to the view.
 void FillTree(benchmark::State &state)
 {
-    ensureDrawing();
+    ensureDrawing(static_cast<int>(state.range(0)));
     QTreeWidget tree;
     for (auto _ : state) {
         MaterialTree filler(tree);
@@ -81,33 +101,32 @@ void FillTree(benchmark::State &state)
     }
     state.counters["top-level nodes"] = tree.topLevelItemCount();
 }
-BENCHMARK(FillTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillTree)->Apply(bySize);
 
 // Filling it again from an unchanged library, as each run of the dialog
-// does: the scan, the names found compared with the last ones rather than
-// sorted again, then only the view is reset.
+// does: the scan finds nothing changed, then only the view is reset.
 void RefillUnchangedTree(benchmark::State &state)
 {
-    ensureDrawing();
+    ensureDrawing(static_cast<int>(state.range(0)));
     QTreeWidget tree;
     MaterialTree filler(tree);
     filler.fill(filler.entries(true, true));
     for (auto _ : state)
         filler.fill(filler.entries(true, true));
 }
-BENCHMARK(RefillUnchangedTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefillUnchangedTree)->Apply(bySize);
 
-// The same tree narrowed by a search that 100 materials match.
+// The same tree narrowed by a search that 100 (1,000) materials match.
 void FillTreeSearched(benchmark::State &state)
 {
-    ensureDrawing();
+    ensureDrawing(static_cast<int>(state.range(0)));
     QTreeWidget tree;
     for (auto _ : state) {
         MaterialTree filler(tree);
         filler.fill(filler.entries(true, true), QStringLiteral("material 17."));
     }
 }
-BENCHMARK(FillTreeSearched)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillTreeSearched)->Apply(bySize);
 
 void LoadThousandMaterials(benchmark::State &state)
 {

@@ -7,3 +7,7 @@
 #else
 #define VANTOREL_EXPORT
 #endif
+
+// A member of an exported class that only the component itself calls: it
+// stays out of the library's exported symbols.
+#define VANTOREL_INTERNAL __attribute__((visibility("hidden")))

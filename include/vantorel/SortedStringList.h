@@ -30,6 +30,10 @@ public:
     // The same as add for each of strs in turn, in one sort: what a scan of
     // thousands of names uses.
     void addAll(const QStringList &strs);
+    // Replaces the entries with sorted, which is already in this list's
+    // order without equal entries (a sorted library scan kept from before).
+    // For the component's own use.
+    VANTOREL_INTERNAL void assignSorted(QStringList sorted);
 
     // The entries in order (what the enumerator walks).
     const QStringList &items() const { return m_items; }

@@ -29,6 +29,10 @@ int compareLabels(const QString &a, const QString &b) { return QString::compare(
 QTreeWidgetItem *place(QTreeWidgetItem &parent, const QString &label, int &counter, bool &made)
 {
     int low = 0, high = parent.childCount();
+    // The entries come sorted, so a node mostly goes after its last sibling:
+    // one comparison then instead of a search.
+    if (high > 0 && compareLabels(parent.child(high - 1)->text(0), label) < 0)
+        low = high;
     while (low < high) {
         const int middle = (low + high) / 2;
         if (compareLabels(parent.child(middle)->text(0), label) < 0)
@@ -41,7 +45,8 @@ QTreeWidgetItem *place(QTreeWidgetItem &parent, const QString &label, int &count
         return parent.child(low);
     }
     auto *node = new QTreeWidgetItem(QStringList{label});
-    node->setData(0, MaterialTree::KeyRole, QString::number(counter) + QStringLiteral(" Node"));
+    // The number alone: the key's text is made when asked for.
+    node->setData(0, MaterialTree::KeyRole, counter);
     ++counter;
     parent.insertChild(low, node);
     made = true;
@@ -86,29 +91,19 @@ MaterialTree::MaterialTree(QTreeWidget &tree) : m_tree(tree) {}
 
 QStringList MaterialTree::entries(bool library, bool drawing)
 {
-    QStringList found;
+    SortedStringList list;
     if (library)
-        found = libraryFileNames(QString());
-    const qsizetype inLibrary = found.size();
+        list.assignSorted(sortedLibraryNames(QString()));
     if (drawing) {
+        QStringList materials;
         // A host may have added Nothing to the list; such an entry names no
         // material.
         for (const std::shared_ptr<clsMaterial> &material : ApplicationGlobal::materialList()->items())
             if (material && material->remove_flag() == 0)
-                found << material->texturepreset() + Bar + material->handle();
+                materials << material->texturepreset() + Bar + material->handle();
+        list.addAll(materials);
     }
-    if (found == m_found && inLibrary == m_foundInLibrary && QLocale() == m_sortLocale)
-        return m_sorted;
-
-    SortedStringList list;
-    list.addAll(found.first(inLibrary));
-    for (qsizetype i = inLibrary; i < found.size(); ++i)
-        list.add(found[i]);
-    m_found = std::move(found);
-    m_foundInLibrary = inLibrary;
-    m_sortLocale = QLocale();
-    m_sorted = list.items();
-    return m_sorted;
+    return list.items();
 }
 
 void MaterialTree::fill(const QStringList &entries, const QString &filter)
@@ -146,6 +141,9 @@ void MaterialTree::resetView(bool filtered)
 }
 
 QString MaterialTree::tag(const QTreeWidgetItem &node) { return node.data(0, TagRole).toString(); }
-QString MaterialTree::key(const QTreeWidgetItem &node) { return node.data(0, KeyRole).toString(); }
+QString MaterialTree::key(const QTreeWidgetItem &node)
+{
+    return QString::number(node.data(0, KeyRole).toInt()) + QStringLiteral(" Node");
+}
 
 } // namespace vantorel

@@ -55,14 +55,6 @@ private:
     QStringList m_entries;
     QString m_filter;
     int m_topLevelCount = -1;
-    // What the entries were last sorted from: the library's names as found,
-    // the drawing's entries and the locale that ordered them. Sorting
-    // thousands of names costs more than finding them, and an unchanged
-    // library and drawing sort to the same entries again.
-    QStringList m_found;
-    qsizetype m_foundInLibrary = 0;
-    QLocale m_sortLocale;
-    QStringList m_sorted;
 };
 
 } // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include "frame/dialogs/MessageBoxes.h"
 #include "frame/strings/Strings.h"
+#include "materials/FolderListing.h"
 #include "materials/LibraryEntryPath.h"
 
 #include <vantorel/SortedStringList.h>
@@ -9,61 +10,79 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <sys/stat.h>
 
+#include <set>
+#include <utility>
+
 namespace vantorel {
 
 namespace {
 
+using FolderIdentity = std::pair<uint64_t, uint64_t>;
+
 // Collects the names in scan order; the caller sorts them in one go.
-void scanFolder(const QString &subfolder, QStringList &list, QSet<QString> &visited)
+void scanFolder(const QString &subfolder, QStringList &list, std::set<FolderIdentity> &visited)
 {
     const QString folder = libraryEntryPath(subfolder);
     if (folder.isEmpty())
         return;
+    const FolderListing listing =
+        listFolder(folder, subfolder.isEmpty() ? QString() : subfolder + QLatin1Char('\\'));
     // A folder reached twice (a link back up the tree) is scanned once, so
     // a looping library cannot recurse without end.
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty() || visited.contains(canonical))
+    if (!listing.exists || !visited.insert({listing.device, listing.inode}).second)
         return;
-    visited.insert(canonical);
-
-    const QString prefix = subfolder.isEmpty() ? QString() : subfolder + QLatin1Char('\\');
-    QStringList folders;
-    // Without QDir::Hidden and QDir::System: hidden entries, devices, pipes
-    // and broken links are not listed.
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName();
-        // The backslash separates folders in a material's name, so such a
-        // name would open, save over or trash the file it spells instead.
-        if (name.contains(QLatin1Char('\\')))
-            continue;
-        if (entry.isDir())
-            folders << prefix + name;
-        else if (name.endsWith(QStringLiteral(".tex"), Qt::CaseSensitive))
-            list << prefix + name;
-    }
-    for (const QString &sub : folders)
+    list += listing.files;
+    for (const QString &sub : listing.folders)
         scanFolder(sub, list, visited);
 }
+
+// The last sorted scan, kept while no folder's listing changes: sorting a
+// large library costs more than finding out that it has not changed.
+struct SortedScan {
+    QString folder;
+    QString locale;
+    uint64_t generation = 0;
+    bool valid = false;
+    QStringList names;
+};
 
 } // namespace
 
 QStringList libraryFileNames(const QString &subfolder)
 {
-    QSet<QString> visited;
+    std::set<FolderIdentity> visited;
     QStringList names;
     scanFolder(subfolder, names, visited);
     return names;
 }
 
-void scanLibrary(const QString &subfolder, SortedStringList &list) { list.addAll(libraryFileNames(subfolder)); }
+QStringList sortedLibraryNames(const QString &subfolder)
+{
+    static thread_local SortedScan last;
+    QStringList names = libraryFileNames(subfolder);
+    const QString folder = libraryEntryPath(subfolder);
+    const QString locale = QLocale().name();
+    if (last.valid && last.generation == folderListingGeneration() && last.folder == folder && last.locale == locale)
+        return last.names;
+    SortedStringList list;
+    list.addAll(names);
+    last = {folder, locale, folderListingGeneration(), true, list.items()};
+    return last.names;
+}
+
+void scanLibrary(const QString &subfolder, SortedStringList &list)
+{
+    if (list.Count() == 0)
+        list.assignSorted(sortedLibraryNames(subfolder));
+    else
+        list.addAll(libraryFileNames(subfolder));
+}
 
 bool sameFile(const QString &a, const QString &b)
 {

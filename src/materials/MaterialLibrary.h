@@ -13,7 +13,8 @@ class SortedStringList;
 // the whole library. Hidden entries (names starting with ".") are not
 // listed; the ".tex" test respects case; a folder is a folder whatever its
 // name. A file or folder whose own name holds a backslash is left out: its
-// listed name would reach another file (Woods\Oak.tex is Woods/Oak.tex). Each folder's files are listed before its subfolders are entered.
+// listed name would reach another file (Woods\Oak.tex is Woods/Oak.tex).
+// Each folder's files are listed before its subfolders are entered.
 void scanLibrary(const QString &subfolder, SortedStringList &list);
 
 // The names scanLibrary adds, in the order the folders list them (unsorted,
@@ -27,6 +28,11 @@ QStringList libraryFileNames(const QString &subfolder);
 // removed is decided by this, never by comparing names: a name that reaches
 // the file being saved must not have that file trashed after it is written.
 bool sameFile(const QString &a, const QString &b);
+
+// The names scanLibrary adds to an empty list, in its order. Only the
+// folders that changed since the last scan are listed again, and an
+// unchanged library is not sorted again.
+QStringList sortedLibraryNames(const QString &subfolder);
 
 // Moves the file at path (a native path) to the trash, so the user can get
 // it back. When the trash cannot take it, the user is asked whether to

@@ -1,12 +1,11 @@
 #include <vantorel/SortedStringList.h>
 
 #include "frame/automation/ClassBuilder.h"
+#include "materials/NameOrder.h"
 
 #include <QCollator>
-#include <QCollatorSortKey>
 
 #include <algorithm>
-#include <numeric>
 
 namespace vantorel {
 
@@ -60,30 +59,11 @@ void SortedStringList::add(const QString &str)
 
 void SortedStringList::addAll(const QStringList &strs)
 {
-    // Each text's collation key is made once; comparing keys is a byte
-    // comparison, far cheaper than asking the collator again for every pair.
-    // The texts are put in order by their places, the entries already there
-    // first and the new ones in their order, and the sort is stable, so of
+    // The entries already there first and the new ones in their order: of
     // texts that compare equal the one add would keep stays.
-    // In the C locale the collator compares code points without regard to
-    // case, but its keys keep the case: there the key is made of the text
-    // with its case folded.
-    const bool plain = m_collator->locale().language() == QLocale::C;
-    QStringList texts = m_items + strs;
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(static_cast<std::size_t>(texts.size()));
-    for (const QString &text : std::as_const(texts))
-        keys.push_back(m_collator->sortKey(plain ? text.toCaseFolded() : text));
-    std::vector<qsizetype> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
-    QStringList merged;
-    merged.reserve(texts.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (i == 0 || keys[order[i - 1]].compare(keys[order[i]]) != 0)
-            merged << std::move(texts[order[i]]);
-    m_items = std::move(merged);
+    m_items = mergedSorted(m_items, strs, *m_collator);
 }
+
+void SortedStringList::assignSorted(QStringList sorted) { m_items = std::move(sorted); }
 
 } // namespace vantorel

@@ -178,6 +178,43 @@ TEST_F(Library, ScanSurvivesMissingFoldersAndLinkLoops)
     EXPECT_EQ(entries(list), QStringList{"Loop\\A.tex"});
 }
 
+TEST_F(Library, ScanSeesEveryChangeOfAFolderAtOnce)
+{
+    // Each step changes the library right after a scan, within the same
+    // tick of the clock, and the next scan shows it.
+    struct Step {
+        const char *what;
+        std::function<void(Library &)> change;
+        QStringList after;
+    };
+    const Step steps[] = {
+        {"a file added", [](Library &t) { t.writeFile(QStringLiteral("Woods/Ash.tex"), ""); },
+         {"Oak.tex", "Woods\\Ash.tex", "Woods\\Pine.tex"}},
+        {"a file removed", [](Library &t) { QFile::remove(t.pathOf(QStringLiteral("Oak.tex"))); },
+         {"Woods\\Ash.tex", "Woods\\Pine.tex"}},
+        {"a file renamed", [](Library &t) { QFile::rename(t.pathOf(QStringLiteral("Woods/Ash.tex")), t.pathOf(QStringLiteral("Woods/Elm.tex"))); },
+         {"Woods\\Elm.tex", "Woods\\Pine.tex"}},
+        {"a folder added", [](Library &t) { t.writeFile(QStringLiteral("Woods/Deep/Yew.tex"), ""); },
+         {"Woods\\Deep\\Yew.tex", "Woods\\Elm.tex", "Woods\\Pine.tex"}},
+        {"a folder removed", [](Library &t) { QDir(t.pathOf(QStringLiteral("Woods/Deep"))).removeRecursively(); },
+         {"Woods\\Elm.tex", "Woods\\Pine.tex"}},
+        {"a folder renamed", [](Library &t) { QDir().rename(t.pathOf(QStringLiteral("Woods")), t.pathOf(QStringLiteral("Trees"))); },
+         {"Trees\\Elm.tex", "Trees\\Pine.tex"}},
+    };
+    writeFile(QStringLiteral("Oak.tex"), "");
+    writeFile(QStringLiteral("Woods/Pine.tex"), "");
+    SortedStringList first;
+    scanLibrary(QString(), first);
+    ASSERT_EQ(entries(first), (QStringList{"Oak.tex", "Woods\\Pine.tex"}));
+    for (const Step &step : steps) {
+        step.change(*this);
+        SortedStringList list;
+        scanLibrary(QString(), list);
+        EXPECT_EQ(entries(list), step.after) << step.what;
+        EXPECT_EQ(libraryFileNames(QString()).size(), step.after.size()) << step.what;
+    }
+}
+
 TEST_F(Library, RecycledFilesGoToTheTrash)
 {
     writeFile(QStringLiteral("Woods/Oak.tex"), "oak");
