@@ -12,6 +12,11 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QSlider>
+#include <QTimer>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -81,5 +86,54 @@ void MaterialEditorSliderToPreview(benchmark::State &state)
     form.hide();
 }
 BENCHMARK(MaterialEditorSliderToPreview)->Unit(benchmark::kMillisecond);
+
+// A drag of the ambient slider as a mouse makes it, one change every 8 ms
+// for half a second: the figure is the median time from a change to its
+// picture painted (a picture shows the newest change when it is drawn;
+// changes that come while one is drawn wait, and only the newest of them is
+// drawn next). "longest input" is the longest a change kept the dialog busy.
+void MaterialEditorDragToPreview(benchmark::State &state)
+{
+    QWidget &shown = startRun();
+    auto &form = static_cast<MaterialEditorForm &>(shown);
+    form.show();
+    auto &preview = *form.findChild<QLabel *>(QStringLiteral("PreviewImage"));
+    auto &ambient = *form.findChild<QSlider *>(QStringLiteral("Ambient"));
+    constexpr int Steps = 60;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<double> latencies;
+    qint64 lastChange = 0, longestInput = 0;
+    int step = 0;
+    QEventLoop loop;
+    PaintWatch watch(preview);
+    QObject::connect(&form, &MaterialEditorForm::previewShown, &watch, [&] { watch.armed = true; });
+    // The watch ends its own loop on each paint; the drag goes on until its
+    // last picture is painted.
+    QTimer mouse;
+    mouse.setInterval(8);
+    QObject::connect(&mouse, &QTimer::timeout, &loop, [&] {
+        lastChange = clock.nsecsElapsed();
+        ambient.setValue(10 + step % 80);
+        longestInput = std::max(longestInput, clock.nsecsElapsed() - lastChange);
+        if (++step == Steps)
+            mouse.stop();
+    });
+    for (auto _ : state) {
+        latencies.clear();
+        step = 0;
+        mouse.start();
+        while (step < Steps || form.previewPending()) {
+            watch.loop.exec();
+            latencies.push_back(static_cast<double>(clock.nsecsElapsed() - lastChange) * 1e-9);
+        }
+        std::sort(latencies.begin(), latencies.end());
+        state.SetIterationTime(latencies[latencies.size() / 2]);
+    }
+    state.counters["pictures"] = static_cast<double>(latencies.size());
+    state.counters["longest input ms"] = static_cast<double>(longestInput) * 1e-6;
+    form.hide();
+}
+BENCHMARK(MaterialEditorDragToPreview)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
