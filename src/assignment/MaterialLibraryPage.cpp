@@ -1,8 +1,18 @@
 #include "assignment/MaterialLibraryPage.h"
 
-#include "frame/dialogs/Controls.h"
-#include "frame/strings/Strings.h"
 #include "assignment/MaterialTree.h"
+#include "assignment/MaterialsPropertiesDialog.h"
+#include "editor/MaterialEditorDialog.h"
+#include "frame/dialogs/Controls.h"
+#include "frame/dialogs/MessageBoxes.h"
+#include "frame/strings/Strings.h"
+#include "materials/ApplicationGlobal.h"
+#include "materials/LibraryEntryPath.h"
+#include "materials/MaterialLibrary.h"
+#include "materials/MaterialSave.h"
+
+#include <vantorel/clsMaterial.h>
+#include <vantorel/clsMaterialList.h>
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -14,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 namespace vantorel {
 
@@ -36,6 +47,18 @@ const ButtonRow filterOptions[] = {
     {"ShowDrawingButton", Sid::Drawing},
     {"ShowAllButton", Sid::All},
 };
+
+// A material's name and its drawing handle, in a tree node's tag.
+const QChar Bar = QLatin1Char('|');
+
+// The folder part of a material's name, with its last separator.
+QString folderOf(const QString &name)
+{
+    qsizetype last = name.lastIndexOf(QLatin1Char('\\'));
+    if (last < 0)
+        last = name.lastIndexOf(QLatin1Char('/'));
+    return last < 0 ? QString() : name.left(last + 1);
+}
 
 // The in-place label editor hands the new text to the page instead of
 // writing it into the node: the rename decides what the tree shows. The
@@ -85,7 +108,8 @@ protected:
 
 } // namespace
 
-MaterialLibraryPage::MaterialLibraryPage(QWidget *parent) : KavoFrame(parent)
+MaterialLibraryPage::MaterialLibraryPage(MaterialsPropertiesDialog &dialog, QWidget *parent)
+    : KavoFrame(parent), m_dialog(dialog)
 {
     Controls::setTag(this, Sid::MaterialLibrary);
 
@@ -144,6 +168,8 @@ MaterialLibraryPage::MaterialLibraryPage(QWidget *parent) : KavoFrame(parent)
     // tree once everything is in place.
     const QSignalBlocker quiet(m_filter[2]);
     m_filter[2]->setChecked(true);
+
+    connectCommands();
 }
 
 MaterialLibraryPage::~MaterialLibraryPage() = default;
@@ -155,6 +181,154 @@ void MaterialLibraryPage::fillTree()
     const bool library = !m_filter[1]->isChecked();
     const bool drawing = !m_filter[0]->isChecked();
     m_filler->fill(m_filler->entries(library, drawing), m_search->text());
+}
+
+void MaterialLibraryPage::connectCommands()
+{
+    connect(this, &MaterialLibraryPage::nodeChosen, this, [this](QTreeWidgetItem *node) { chooseNode(node); });
+    connect(this, &MaterialLibraryPage::labelEdited, this, &MaterialLibraryPage::renameNode);
+    connect(m_buttons[New], &QPushButton::clicked, this, [this] { newMaterial(); });
+    connect(m_buttons[Edit], &QPushButton::clicked, this, [this] {
+        if (!m_dialog.textureName.isEmpty())
+            editMaterial();
+    });
+    connect(m_buttons[Save], &QPushButton::clicked, this, [this] { saveMaterial(); });
+    connect(m_buttons[Reload], &QPushButton::clicked, this, [this] { reloadMaterial(); });
+    connect(m_buttons[ReloadAll], &QPushButton::clicked, this, [] { reloadAll(); });
+    connect(m_buttons[Remove], &QPushButton::clicked, this, [this] { removeMaterial(); });
+}
+
+void MaterialLibraryPage::chooseNode(const QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    const QString tag = MaterialTree::tag(*node);
+    const qsizetype bar = tag.indexOf(Bar);
+    m_dialog.textureName = bar < 0 ? tag : tag.left(bar);
+    m_dialog.textureHandle = bar < 0 ? QString() : tag.mid(bar + 1);
+    Q_EMIT choiceChanged();
+}
+
+void MaterialLibraryPage::renameNode(QTreeWidgetItem *node, const QString &label)
+{
+    // An emptied label names no file: the material would become the hidden
+    // file ".tex" and drop out of the library. The edit is simply undone.
+    if (label.isEmpty())
+        return;
+    if (label.contains(QLatin1Char('\\')) || label.contains(QLatin1Char('/'))) {
+        tell({"RenameFolderError", QMessageBox::Critical, strings().materialNameErrorTitle, strings().renameKeepsFolder},
+             window());
+        return;
+    }
+    // Only a material is renamed, never a folder.
+    if (MaterialTree::tag(*node).isEmpty())
+        return;
+    // The label edited is the node's, whatever was chosen before.
+    chooseNode(node);
+
+    // Without ".tex" the file would drop out of the library, and the choice
+    // would name a file that save() never writes.
+    QString renamed = folderOf(m_dialog.textureName) + label;
+    if (!renamed.endsWith(QStringLiteral(".tex"), Qt::CaseSensitive))
+        renamed += QStringLiteral(".tex");
+    const QString oldName = m_dialog.textureName;
+    const QString oldPath = libraryEntryPath(oldName);
+    // A name that reaches the material's own file (a link to it) renames
+    // nothing: it is a save under the name the library knows.
+    if (sameFile(libraryEntryPath(renamed), oldPath))
+        renamed = oldName;
+
+    bool done = false;
+    if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial()) {
+        material->settexturepreset(renamed);
+        material->setedited(1);
+        // The old file goes only once the new one stands: a declined
+        // overwrite or a failed write keeps the material where it was.
+        done = saveMaterialReporting(*material, window()) == SaveResult::Written;
+        if (done && !sameFile(libraryEntryPath(renamed), oldPath))
+            recycleFile(oldPath);
+        if (!done)
+            material->settexturepreset(oldName);
+    } else {
+        done = renameLibraryFile(oldPath, libraryEntryPath(renamed));
+    }
+
+    if (done) {
+        m_dialog.textureName = renamed;
+        Q_EMIT choiceChanged();
+    }
+    fillTree();
+}
+
+void MaterialLibraryPage::newMaterial()
+{
+    // A new material has no name yet. Cancelling the editor gives back the
+    // choice made before New: OK must not then clear the object's material.
+    const QString name = std::exchange(m_dialog.textureName, QString());
+    const QString handle = std::exchange(m_dialog.textureHandle, QString());
+    Q_EMIT choiceChanged();
+    if (!editMaterial()) {
+        m_dialog.textureName = name;
+        m_dialog.textureHandle = handle;
+        Q_EMIT choiceChanged();
+    }
+}
+
+bool MaterialLibraryPage::editMaterial()
+{
+    const std::shared_ptr<clsMaterial> saved = MaterialEditorDialog::instance().ShowDialog(
+        m_dialog.textureName, m_dialog.textureHandle, m_dialog.helpFile(), m_dialog.lightMode, m_dialog.backgroundMode,
+        window());
+    if (saved) {
+        m_dialog.textureName = saved->texturepreset();
+        m_dialog.textureHandle.clear();
+        Q_EMIT choiceChanged();
+    }
+    // The editor has closed and this dialog is active again: that fills the
+    // tree, with what the editor saved.
+    Q_EMIT editorClosed();
+    return saved != nullptr;
+}
+
+void MaterialLibraryPage::saveMaterial()
+{
+    // A write that fails is told with the system's reason, as the rename
+    // does, rather than passed over as if it had been saved.
+    if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
+        saveMaterialReporting(*material, window());
+}
+
+void MaterialLibraryPage::reloadMaterial()
+{
+    if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
+        material->reload();
+}
+
+void MaterialLibraryPage::reloadAll()
+{
+    // A copy: reloading asks nothing, but the list must not change under the walk.
+    const std::vector<std::shared_ptr<clsMaterial>> materials = ApplicationGlobal::materialList()->items();
+    // A host may have added Nothing to the list: there is nothing to reload.
+    for (const std::shared_ptr<clsMaterial> &material : materials)
+        if (material && material->remove_flag() == 0)
+            material->reload();
+}
+
+void MaterialLibraryPage::removeMaterial()
+{
+    const QString name = m_dialog.textureName;
+    if (name.isEmpty())
+        return;
+    if (!userAgreesToRemove(name, window()))
+        return;
+    if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
+        material->setremove_flag(1);
+    recycleFile(libraryEntryPath(name));
+    m_dialog.textureName.clear();
+    m_dialog.textureHandle.clear();
+    // Nothing is chosen now: the removed material's picture goes too.
+    Q_EMIT choiceChanged();
+    fillTree();
 }
 
 } // namespace vantorel

@@ -8,13 +8,8 @@
 #include "frame/dialogs/PagedFrames.h"
 #include "frame/strings/Strings.h"
 #include "materials/ApplicationGlobal.h"
-#include "materials/LibraryEntryPath.h"
-#include "editor/MaterialEditorDialog.h"
-#include "materials/MaterialLibrary.h"
 #include "assignment/MaterialLibraryPage.h"
 #include "assignment/MaterialMappingPage.h"
-#include "materials/MaterialSave.h"
-#include "assignment/MaterialTree.h"
 #include "assignment/MaterialsPropertiesDialog.h"
 #include "preview/PreviewBox.h"
 #include "preview/PreviewWorker.h"
@@ -27,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTreeWidgetItem>
 
 #include <utility>
 
@@ -72,20 +66,9 @@ constexpr int BrightnessMaximum = 600, BrightnessDefault = 450;
 const char *const ShapeScenes[] = {"sphere", "cube", "plane"};
 const QString BackgroundScene = QStringLiteral("background");
 
-const QChar Bar = QLatin1Char('|');
-
 QPushButton *button(QWidget *form, const char *name, Sid id, const TwipsRect &place)
 {
     return Controls::make<QPushButton>(form, QString::fromLatin1(name), id, place);
-}
-
-// The folder part of a material's name, with its last separator.
-QString folderOf(const QString &name)
-{
-    qsizetype last = name.lastIndexOf(QLatin1Char('\\'));
-    if (last < 0)
-        last = name.lastIndexOf(QLatin1Char('/'));
-    return last < 0 ? QString() : name.left(last + 1);
 }
 
 } // namespace
@@ -101,7 +84,7 @@ MaterialsPropertiesForm::MaterialsPropertiesForm(MaterialsPropertiesDialog &dial
                                       .strip = Strip,
                                       .page = Page,
                                       .hiddenStripTopic = {}});
-    m_library = m_pages->addPage(new MaterialLibraryPage(this), QStringLiteral("materials.htm"));
+    m_library = m_pages->addPage(new MaterialLibraryPage(m_dialog, this), QStringLiteral("materials.htm"));
     m_mapping = m_pages->addPage(new MaterialMappingPage(this), QStringLiteral("materialmapping.htm"));
 
     buildSidePanel();
@@ -176,47 +159,11 @@ void MaterialsPropertiesForm::buildButtonRow()
 
 void MaterialsPropertiesForm::connectCommands()
 {
-    MaterialLibraryPage &page = *m_library;
-    connect(&page, &MaterialLibraryPage::nodeChosen, this, [this](QTreeWidgetItem *node) { chooseNode(node); });
-    connect(&page, &MaterialLibraryPage::labelEdited, this, &MaterialsPropertiesForm::renameNode);
-    connect(&page.button(MaterialLibraryPage::New), &QPushButton::clicked, this, [this] {
-        // A new material has no name yet. Cancelling the editor gives back
-        // the choice made before New: OK must not then clear the object's
-        // material.
-        const QString name = std::exchange(m_dialog.textureName, QString());
-        const QString handle = std::exchange(m_dialog.textureHandle, QString());
-        showSelection(QString());
+    connect(m_library, &MaterialLibraryPage::choiceChanged, this, [this] {
+        showSelection(m_dialog.textureName);
         refreshPreview();
-        if (!editMaterial()) {
-            m_dialog.textureName = name;
-            m_dialog.textureHandle = handle;
-            showSelection(name);
-            refreshPreview();
-        }
     });
-    connect(&page.button(MaterialLibraryPage::Edit), &QPushButton::clicked, this, [this] {
-        if (!m_dialog.textureName.isEmpty())
-            editMaterial();
-    });
-    connect(&page.button(MaterialLibraryPage::Save), &QPushButton::clicked, this, [this] {
-        // A write that fails is told with the system's reason, as the
-        // rename does, rather than passed over as if it had been saved.
-        if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
-            saveMaterialReporting(*material, this);
-    });
-    connect(&page.button(MaterialLibraryPage::Reload), &QPushButton::clicked, this, [this] {
-        if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
-            material->reload();
-    });
-    connect(&page.button(MaterialLibraryPage::ReloadAll), &QPushButton::clicked, this, [] {
-        // A copy: reloading asks nothing, but the list must not change under the walk.
-        const std::vector<std::shared_ptr<clsMaterial>> materials = ApplicationGlobal::materialList()->items();
-        // A host may have added Nothing to the list: there is nothing to reload.
-        for (const std::shared_ptr<clsMaterial> &material : materials)
-            if (material && material->remove_flag() == 0)
-                material->reload();
-    });
-    connect(&page.button(MaterialLibraryPage::Remove), &QPushButton::clicked, this, [this] { removeMaterial(); });
+    connect(m_library, &MaterialLibraryPage::editorClosed, this, [this] { activate(); });
 }
 
 void MaterialsPropertiesForm::onLoad()
@@ -297,105 +244,6 @@ void MaterialsPropertiesForm::clearPreview()
 }
 
 bool MaterialsPropertiesForm::previewPending() const { return m_worker->busy(); }
-
-void MaterialsPropertiesForm::chooseNode(const QTreeWidgetItem *node)
-{
-    if (!node)
-        return;
-    const QString tag = MaterialTree::tag(*node);
-    const qsizetype bar = tag.indexOf(Bar);
-    m_dialog.textureName = bar < 0 ? tag : tag.left(bar);
-    m_dialog.textureHandle = bar < 0 ? QString() : tag.mid(bar + 1);
-    showSelection(m_dialog.textureName);
-    refreshPreview();
-}
-
-void MaterialsPropertiesForm::renameNode(QTreeWidgetItem *node, const QString &label)
-{
-    // An emptied label names no file: the material would become the hidden
-    // file ".tex" and drop out of the library. The edit is simply undone.
-    if (label.isEmpty())
-        return;
-    if (label.contains(QLatin1Char('\\')) || label.contains(QLatin1Char('/'))) {
-        tell({"RenameFolderError", QMessageBox::Critical, strings().materialNameErrorTitle, strings().renameKeepsFolder},
-             this);
-        return;
-    }
-    // Only a material is renamed, never a folder.
-    if (MaterialTree::tag(*node).isEmpty())
-        return;
-    // The label edited is the node's, whatever was chosen before.
-    chooseNode(node);
-
-    // Without ".tex" the file would drop out of the library, and the choice
-    // would name a file that save() never writes.
-    QString renamed = folderOf(m_dialog.textureName) + label;
-    if (!renamed.endsWith(QStringLiteral(".tex"), Qt::CaseSensitive))
-        renamed += QStringLiteral(".tex");
-    const QString oldName = m_dialog.textureName;
-    const QString oldPath = libraryEntryPath(oldName);
-    // A name that reaches the material's own file (a link to it) renames
-    // nothing: it is a save under the name the library knows.
-    if (sameFile(libraryEntryPath(renamed), oldPath))
-        renamed = oldName;
-
-    bool done = false;
-    if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial()) {
-        material->settexturepreset(renamed);
-        material->setedited(1);
-        // The old file goes only once the new one stands: a declined
-        // overwrite or a failed write keeps the material where it was.
-        done = saveMaterialReporting(*material, this) == SaveResult::Written;
-        if (done && !sameFile(libraryEntryPath(renamed), oldPath))
-            recycleFile(oldPath);
-        if (!done)
-            material->settexturepreset(oldName);
-    } else {
-        done = renameLibraryFile(oldPath, libraryEntryPath(renamed));
-    }
-
-    if (done) {
-        m_dialog.textureName = renamed;
-        showSelection(renamed);
-        refreshPreview();
-    }
-    m_library->fillTree();
-}
-
-bool MaterialsPropertiesForm::editMaterial()
-{
-    const std::shared_ptr<clsMaterial> saved = MaterialEditorDialog::instance().ShowDialog(
-        m_dialog.textureName, m_dialog.textureHandle, m_dialog.helpFile(), m_dialog.lightMode, m_dialog.backgroundMode,
-        this);
-    if (saved) {
-        m_dialog.textureName = saved->texturepreset();
-        showSelection(m_dialog.textureName);
-        m_dialog.textureHandle.clear();
-        refreshPreview();
-    }
-    // The editor has closed and this dialog is active again: that fills the
-    // tree, with what the editor saved.
-    activate();
-    return saved != nullptr;
-}
-
-void MaterialsPropertiesForm::removeMaterial()
-{
-    const QString name = m_dialog.textureName;
-    if (name.isEmpty())
-        return;
-    if (!userAgreesToRemove(name, this))
-        return;
-    if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
-        material->setremove_flag(1);
-    recycleFile(libraryEntryPath(name));
-    m_dialog.textureName.clear();
-    m_dialog.textureHandle.clear();
-    showSelection(QString());
-    // Nothing is chosen now: the removed material's picture goes too.
-    refreshPreview();
-    m_library->fillTree();
-}
 
 void MaterialsPropertiesForm::clearAssignment()
 {

@@ -14,7 +14,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
-class QTreeWidgetItem;
 
 namespace vantorel {
 
@@ -72,11 +71,6 @@ private:
     void buildButtonRow();
     void connectCommands();
 
-    void chooseNode(const QTreeWidgetItem *node);
-    void renameNode(QTreeWidgetItem *node, const QString &label);
-    // Runs the editor on the chosen material; true when the user saved.
-    bool editMaterial();
-    void removeMaterial();
     void clearAssignment();
     void onOK();
 
