@@ -29,7 +29,11 @@ void AzimuthControl::paintDial(QPainter &painter, const dial::DialLayout &layout
     const double r = layout.radius;
     painter.setPen(outlinePen());
     painter.setBrush(Qt::NoBrush);
+    // The circle smooth; the straight lines stay crisp on the pixels.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.drawEllipse(centre, r, r);
+    painter.restore();
     painter.drawLine(centre, QPointF(centre.x(), centre.y() - r)); // north
     painter.setPen(pointerPen());
     painter.drawLine(centre, dial::azimuth::pointerEnd(layout, Value()));

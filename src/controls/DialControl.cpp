@@ -3,7 +3,9 @@
 #include "controls/SettingReaders.h"
 #include "frame/NumberText.h"
 #include "frame/Twips.h"
+#include "frame/dialogs/Accessibility.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,12 +19,61 @@ namespace vantorel {
 
 namespace {
 
+// A pen width pixels wide in logical pixels, for the painter's twips
+// transform: on a screen at 200 % it is as wide as the rest of the drawing.
 QPen pixelPen(const QColor &color, int width)
 {
-    QPen pen(color, width);
-    pen.setCosmetic(true); // the width stays in pixels under the twips transform
-    return pen;
+    return QPen(color, width * Twips::perPixelX());
 }
+
+// What a screen reader hears of a dial: its caption as name, its angle in
+// degrees as value; the arrows of its scroll bar turn it.
+class DialInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit DialInterface(DialControl *dial) : QAccessibleWidget(dial, QAccessible::Dial) {}
+    static QAccessibleInterface *make(QObject *object)
+    {
+        return new DialInterface(static_cast<DialControl *>(object));
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return dial()->Caption();
+        if (t == QAccessible::Value)
+            return DialControl::degrees(dial()->Value());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return dial()->Value(); }
+    void setCurrentValue(const QVariant &value) override { dial()->setValue(value.toDouble()); }
+    QVariant maximumValue() const override { return 360; }
+    QVariant minimumValue() const override { return -360; }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    DialControl *dial() const { return static_cast<DialControl *>(widget()); }
+};
+
+const bool dialInterfacesRegistered = [] {
+    Accessibility::registerInterface("vantorel::AzimuthControl", &DialInterface::make);
+    Accessibility::registerInterface("vantorel::ElevationControl", &DialInterface::make);
+    return true;
+}();
+
+} // namespace
+
+QString DialControl::degrees(double value)
+{
+    return dial::readoutText(value).trimmed() + QChar(0x00B0);
+}
+
+namespace {
 
 } // namespace
 
@@ -52,6 +103,9 @@ DialControl::DialControl(const Design &design, QWidget *parent)
     // horizontal one must not, or the right arrow would turn the dial left.
     m_scrollBar->setFocusPolicy(Qt::StrongFocus);
     m_scrollBar->setInvertedControls(design.orientation == Qt::Vertical);
+
+    // The bar tells a screen reader the angle, not its position.
+    Accessibility::setValueText(m_scrollBar, [this](int position) { return degrees(valueOfScrollPosition(position)); });
 
     connect(m_readout, &QLineEdit::textChanged, this, &DialControl::readoutEdited);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &DialControl::scrollBarChanged);

@@ -62,6 +62,9 @@ public:
     void readProperties(const PropertyBag &bag) override;
     void writeProperties(PropertyBag &bag) const override;
 
+    // An angle as a screen reader says it: "8°".
+    static QString degrees(double value);
+
     // Where everything stands for the control's current size, in twips.
     virtual dial::DialLayout dialLayout() const = 0;
 
@@ -105,9 +108,10 @@ protected:
     // The caption's designed width, or what its text needs when that is more
     // (the designed width was made for a narrower font), in twips.
     double captionWidth() const;
-    // The 1-pixel pen of the outline and reference lines.
+    // The 1-pixel pen of the outline and reference lines (logical pixels,
+    // so it widens with the rest at 200 %).
     QPen outlinePen() const;
-    // The pointer's pen, PointerWidth pixels wide.
+    // The pointer's pen, PointerWidth logical pixels wide.
     QPen pointerPen() const;
 
     void paintEvent(QPaintEvent *event) override;

@@ -46,11 +46,14 @@ void ElevationControl::paintDial(QPainter &painter, const dial::DialLayout &layo
     painter.setBrush(Qt::NoBrush);
     // Qt counts angles counter-clockwise from three o'clock in 1/16 degree.
     constexpr int Up = 90 * 16;
+    // The arc smooth; the straight lines stay crisp on the pixels.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawArc(circle, Up, (m_plusMinus ? 180 : 90) * 16);
+    painter.restore();
     if (m_plusMinus) {
-        painter.drawArc(circle, Up, 180 * 16);
         painter.drawLine(QPointF(centre.x(), centre.y() + r), QPointF(centre.x(), centre.y() - r));
     } else {
-        painter.drawArc(circle, Up, 90 * 16);
         painter.drawLine(centre, QPointF(centre.x(), centre.y() - r));
     }
     painter.drawLine(centre, QPointF(centre.x() - r, centre.y())); // horizon

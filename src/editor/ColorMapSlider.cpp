@@ -6,11 +6,16 @@
 #include "frame/ColorValue.h"
 #include "frame/NumberText.h"
 #include "frame/Twips.h"
+#include "frame/dialogs/Accessibility.h"
 #include "frame/dialogs/Controls.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -72,6 +77,7 @@ ColorMapSlider::ColorMapSlider(QWidget *parent)
         showValue(i);
     }
     m_strip = colormap::Strip::ofWidth(width());
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 int32_t ColorMapSlider::Color(int idx) const
@@ -120,12 +126,12 @@ void ColorMapSlider::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintStrip(painter);
-    painter.setPen(ColorValue::toColor(m_outlineColor, palette()));
+    painter.setPen(QPen(ColorValue::toColor(m_outlineColor, palette()), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(m_strip.left, colormap::StripTop, m_strip.span, colormap::StripBottom - colormap::StripTop));
     for (int i = 0; i < colormap::EntryCount; ++i)
         paintBar(painter, i);
-    painter.setPen(ColorValue::toColor(m_lineColor, palette()));
+    painter.setPen(QPen(ColorValue::toColor(m_lineColor, palette()), 1));
     for (int k = 1; k <= colormap::TickCount; ++k) {
         const int x = drawableColumn(m_strip.tickX(k), width());
         painter.drawLine(x, colormap::TickTop, x, colormap::TickBottom);
@@ -146,8 +152,10 @@ void ColorMapSlider::paintStrip(QPainter &painter) const
         const double from = std::max(x0, 0.0);
         const double to = std::min(x1, static_cast<double>(width() - 1));
         for (double x = from; x <= to; ++x) {
-            painter.setPen(colormap::blend(first, second, x0, x1, x));
-            painter.drawLine(static_cast<int>(x), colormap::StripTop, static_cast<int>(x), colormap::StripBottom);
+            // A filled column is one logical pixel wide at any pixel ratio.
+            painter.fillRect(QRectF(static_cast<int>(x), colormap::StripTop, 1,
+                                    colormap::StripBottom - colormap::StripTop + 1),
+                             colormap::blend(first, second, x0, x1, x));
         }
     }
 }
@@ -164,10 +172,21 @@ void ColorMapSlider::paintBar(QPainter &painter, int idx) const
     const int lx = static_cast<int>(roundHalfEven(label->x() + label->width() / 2.0));
     const int ly = label->y();
     const int ym = static_cast<int>(roundHalfEven((ly + colormap::BarBottom) / 2.0));
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.drawLine(x, colormap::BarBottom, x, ym - 5);
-    painter.drawLine(x, ym - 5, lx, ym + 5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawLine(QPointF(x + 0.5, ym - 5 + 0.5), QPointF(lx + 0.5, ym + 5 + 0.5));
+    painter.restore();
     painter.drawLine(lx, ym + 5, lx, ly);
+    // The marker the keyboard moves, while the strip has the focus.
+    if (hasFocus() && idx == m_keyBar) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = QRect(QPoint(x - colormap::BarHalfWidth - 2, colormap::BarTop - 2),
+                           QPoint(x + colormap::BarHalfWidth + 2, colormap::BarBottom + 2));
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void ColorMapSlider::mousePressEvent(QMouseEvent *event)
@@ -193,6 +212,90 @@ void ColorMapSlider::mouseMoveEvent(QMouseEvent *event)
 }
 
 void ColorMapSlider::mouseReleaseEvent(QMouseEvent *) { m_draggedBar = colormap::NoBar; }
+
+void ColorMapSlider::keyPressEvent(QKeyEvent *event)
+{
+    double step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: case Qt::Key_Down: step = -0.01; break;
+    case Qt::Key_Right: case Qt::Key_Up: step = 0.01; break;
+    case Qt::Key_PageDown: step = -0.1; break;
+    case Qt::Key_PageUp: step = 0.1; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    colormap::dragBar(m_values, m_keyBar, roundHalfEven((m_values[m_keyBar] + step) * 100) / 100);
+    for (int i = 1; i <= 3; ++i) {
+        try {
+            showValue(i);
+        } catch (const AutomationError &) {
+        }
+    }
+    update();
+    QAccessibleValueChangeEvent changed(this, m_values[m_keyBar]);
+    QAccessible::updateAccessibility(&changed);
+    Q_EMIT editedByUser();
+}
+
+void ColorMapSlider::focusInEvent(QFocusEvent *event)
+{
+    if (event->reason() == Qt::TabFocusReason)
+        m_keyBar = 1;
+    else if (event->reason() == Qt::BacktabFocusReason)
+        m_keyBar = 3;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+bool ColorMapSlider::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && (next ? m_keyBar < 3 : m_keyBar > 1)) {
+        m_keyBar += next ? 1 : -1;
+        update();
+        QAccessibleEvent moved(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&moved);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+namespace {
+
+// What a screen reader hears of the strip: the marker that has the focus
+// and where it stands.
+class StripInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit StripInterface(ColorMapSlider *strip) : QAccessibleWidget(strip, QAccessible::Slider) {}
+    static QAccessibleInterface *make(QObject *object) { return new StripInterface(static_cast<ColorMapSlider *>(object)); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QStringLiteral("%1: %2").arg(strip()->focusedMarker()).arg(formatRounded(value(), 2).trimmed());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return value(); }
+    void setCurrentValue(const QVariant &v) override { strip()->setValue(strip()->focusedMarker(), v.toDouble()); }
+    QVariant maximumValue() const override { return 1; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 0.01; }
+
+private:
+    ColorMapSlider *strip() const { return static_cast<ColorMapSlider *>(widget()); }
+    double value() const { return strip()->Value(strip()->focusedMarker()); }
+};
+
+const bool stripInterfaceRegistered = [] {
+    Accessibility::registerInterface("vantorel::ColorMapSlider", &StripInterface::make);
+    return true;
+}();
+
+} // namespace
 
 void ColorMapSlider::showValue(int idx) { m_mapValue[idx]->setText(formatRounded(m_values[idx], 2)); }
 

@@ -54,6 +54,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The keyboard: the arrows move the marker that has the focus (Page Up
+    // and Down by a tenth), Tab and Shift+Tab go from marker to marker
+    // before they leave the strip.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+public:
+    // The inner entry (1 to 3) the keyboard moves.
+    int focusedMarker() const { return m_keyBar; }
 
 private:
     void showValue(int idx);
@@ -68,6 +78,7 @@ private:
 
     colormap::Values m_values = colormap::InitialValues;
     int m_draggedBar = 0; // none yet
+    int m_keyBar = 1;
     colormap::Strip m_strip;
     int32_t m_outlineColor;
     int32_t m_barColor;

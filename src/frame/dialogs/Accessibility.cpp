@@ -144,17 +144,17 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         return nullptr;
     if (const InterfaceMaker maker = makers().value(object->metaObject()->className()))
         return maker(object);
+    auto *slider = qobject_cast<QAbstractSlider *>(widget);
+    const bool scrollBar = widget->inherits("QScrollBar");
+    if (slider && sourceOf(slider))
+        return new SliderInterface(slider, scrollBar ? QAccessible::ScrollBar : QAccessible::Slider);
     if (!inComponentForm(widget))
         return nullptr;
     if (isGroup(object))
         return new GroupInterface(widget);
-    if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
-        const bool scrollBar = widget->inherits("QScrollBar");
-        // A list's own scroll bars keep Qt's interface; the ones that show a
-        // value of the dialog tell it.
-        if (!scrollBar || sourceOf(slider))
-            return new SliderInterface(slider, scrollBar ? QAccessible::ScrollBar : QAccessible::Slider);
-    }
+    // A list's own scroll bars keep Qt's interface.
+    if (slider && !scrollBar)
+        return new SliderInterface(slider, QAccessible::Slider);
     return nullptr;
 }
 

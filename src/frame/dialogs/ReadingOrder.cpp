@@ -79,9 +79,10 @@ void collect(QWidget *parent, QList<QWidget *> &chain)
     sortByRows(children);
     for (QWidget *child : children) {
         if (chained(child))
-            chain << child; // a control's own parts (a spin box's text) are its own affair
-        else
-            collect(child, chain);
+            chain << child;
+        // A control may hold controls of its own (the color map's buttons);
+        // parts that stand in for it (a spin box's text) pass the focus on.
+        collect(child, chain);
     }
 }
 
