@@ -1,7 +1,8 @@
 // How long a preview takes to draw: each texture type on a sphere at
 // 256 x 256, the reference scene (a marble sphere over the checkered
-// floor) with all cores and with two threads, and a 24-megapixel photo used
-// as an image texture the first time it is shown.
+// floor) with all cores and with two threads (bench/engine/povray/compare
+// sets it against POV-Ray), and a 24-megapixel photo used as an image
+// texture the first time it is shown and again.
 #include "ImageFile.h"
 #include "ImageWriters.h"
 #include "Renderer.h"
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -32,16 +34,24 @@ void drawRequest(benchmark::State &state, const samples::SampleMaterial &materia
     state.counters["threads"] = threads;
 }
 
-// A 6000 x 4000 photo-like JPEG, written once per run.
+// A 6000 x 4000 JPEG as dense as a real photo, written once per run: soft
+// gradients under strong grain in every channel, so that it compresses no
+// better than a camera's picture (about 14 MB at quality 90), and its
+// entropy decoding costs what a real one does.
 const std::string &photoFile()
 {
     static const std::string path = [] {
         const auto file = std::filesystem::temp_directory_path() / ("vantorel-bench-photo-" + std::to_string(::getpid()) + ".jpg");
         writers::writeJpeg(file.string(), 6000, 4000, [](int x, int y) {
-            const uint32_t r = static_cast<uint32_t>(x * 255 / 6000), g = static_cast<uint32_t>(y * 255 / 4000);
-            const uint32_t b = static_cast<uint32_t>(((x / 7) ^ (y / 5)) & 0xFF);
-            return r << 16 | g << 8 | b;
-        });
+            uint32_t h = static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 2246822519u;
+            h ^= h >> 13;
+            h *= 0x5BD1E995u;
+            h ^= h >> 15;
+            const auto channel = [&](int base, int shift) {
+                return static_cast<uint32_t>(std::clamp(base + static_cast<int>((h >> shift) % 96) - 48, 0, 255));
+            };
+            return channel(40 + x * 170 / 6000, 0) << 16 | channel(30 + y * 180 / 4000, 7) << 8 | channel(120, 14);
+        }, 90);
         std::atexit([] { std::filesystem::remove(photoFile()); });
         return file.string();
     }();
@@ -63,7 +73,7 @@ void previewPhoto(benchmark::State &state)
     samples::SampleMaterial material;
     material.type = "Image";
     const RawRequest raw = material.request("sphere", kSize256, photoFile().c_str());
-    int64_t stamp = 1;
+    static int64_t stamp = 1;  // never the same twice, across repetitions too
     for (auto _ : state) {
         state.PauseTiming();
         const timespec times[2] = {{stamp, 0}, {stamp, 0}};
@@ -75,10 +85,26 @@ void previewPhoto(benchmark::State &state)
     }
 }
 
+// The same photo shown again, unchanged: the kept picture comes from the
+// cache of decoded images.
+void previewPhotoAgain(benchmark::State &state)
+{
+    samples::SampleMaterial material;
+    material.type = "Image";
+    const RawRequest raw = material.request("sphere", kSize256, photoFile().c_str());
+    renderPreview(prepareRequest(raw), 2);
+    for (auto _ : state) {
+        Picture picture = renderPreview(prepareRequest(raw), 2);
+        benchmark::DoNotOptimize(picture.argb.data());
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(photoFile()));
+}
+
 void registerAll()
 {
     benchmark::RegisterBenchmark("Photo24MP/decode", decodePhoto)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Photo24MP/firstPreview", previewPhoto)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Photo24MP/secondPreview", previewPhotoAgain)->Unit(benchmark::kMillisecond);
     const int cores = defaultThreadCount();
     const auto reference = samples::referenceMarble();
     benchmark::RegisterBenchmark("ReferenceMarble/1thread",
