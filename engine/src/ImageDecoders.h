@@ -20,7 +20,10 @@ inline ImageLoad refused(ImageProblem why) { return {nullptr, why}; }
 // A decoder's picture; none means the file broke off or was malformed.
 inline ImageLoad decoded(std::shared_ptr<ImageData> image)
 {
-    return image ? ImageLoad{std::move(image), ImageProblem::None} : refused(ImageProblem::Unreadable);
+    if (!image)
+        return refused(ImageProblem::Unreadable);
+    image->prepare();
+    return {std::move(image), ImageProblem::None};
 }
 
 // Takes the rows of a picture from the top, one at a time, and keeps the

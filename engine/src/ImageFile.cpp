@@ -85,9 +85,20 @@ ImageCache &cache()
 
 } // namespace
 
+void ImageData::prepare()
+{
+    shown.resize(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) {
+        const uint8_t *px = &rgba[i * 4];
+        const double alpha = px[3] / 255.0;
+        for (int c = 0; c < 3; ++c)
+            shown[i * 3 + c] = static_cast<float>(0.5 + (px[c] / 255.0 - 0.5) * alpha);
+    }
+}
+
 Color ImageData::sample(double u, double v, bool repeat) const
 {
-    if (width <= 0 || height <= 0 || !std::isfinite(u) || !std::isfinite(v))
+    if (width <= 0 || height <= 0 || !std::isfinite(u) || !std::isfinite(v) || shown.empty())
         return {};
     const double fx = u * width - 0.5, fy = (1 - v) * height - 0.5;
     const double x0 = std::floor(fx), y0 = std::floor(fy);
@@ -99,19 +110,13 @@ Color ImageData::sample(double u, double v, bool repeat) const
         }
         return static_cast<int>(std::clamp(i, 0.0, size - 1.0));
     };
-    const int xs[2] = {index(x0, width), index(x0 + 1, width)};
-    const int ys[2] = {index(y0, height), index(y0 + 1, height)};
-    Color result;
-    for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 2; ++i) {
-            const uint8_t *px = &rgba[(static_cast<size_t>(ys[j]) * width + xs[i]) * 4];
-            const double weight = (i ? tx : 1 - tx) * (j ? ty : 1 - ty);
-            // Transparent parts show the neutral gray of the entity's color.
-            const double alpha = px[3] / 255.0;
-            const Color texel{px[0] / 255.0, px[1] / 255.0, px[2] / 255.0};
-            result += mix(Color::gray(0.5), texel, alpha) * weight;
-        }
-    return result;
+    const size_t xs[2] = {static_cast<size_t>(index(x0, width)), static_cast<size_t>(index(x0 + 1, width))};
+    const size_t rows[2] = {static_cast<size_t>(index(y0, height)) * width, static_cast<size_t>(index(y0 + 1, height)) * width};
+    const auto texel = [&](int j, int i) {
+        const float *px = &shown[(rows[j] + xs[i]) * 3];
+        return Color{px[0], px[1], px[2]};
+    };
+    return mix(mix(texel(0, 0), texel(0, 1), tx), mix(texel(1, 0), texel(1, 1), tx), ty);
 }
 
 ImageLoad loadImageFile(const std::string &path)

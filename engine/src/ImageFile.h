@@ -23,9 +23,15 @@ struct ImageData {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  // row-major from the top, straight alpha
+    // The same pixels as previews show them, three channels from 0 to 1:
+    // transparent parts show the neutral gray of the entity's color.
+    // Filled by prepare(), once, so that a lookup only blends four of them.
+    std::vector<float> shown;
 
-    // Bilinear lookup; u, v in [0, 1] across the picture, v = 0 at the
-    // bottom. Wraps around the edges when repeat, else clamps to them.
+    void prepare();
+    // Bilinear lookup in the prepared picture; u, v in [0, 1] across it,
+    // v = 0 at the bottom. Wraps around the edges when repeat, else clamps
+    // to them.
     Color sample(double u, double v, bool repeat) const;
 };
 

@@ -59,7 +59,8 @@ public:
           frame_(object_.frame()),
           camera_(static_cast<double>(request.size.width) / request.size.height),
           transform_(resolvedMapping(request, object_), frame_),
-          keyLight_(kKeyLightPerIntensity * request.lightIntensity)
+          keyLight_(kKeyLightPerIntensity * request.lightIntensity),
+          highlightFrom_(highlightStart(request.finish, keyLight_))
     {
     }
 
@@ -83,6 +84,16 @@ public:
     }
 
 private:
+    // How closely a reflected view must line up with the light before the
+    // highlight adds anything a picture can show (a 16th of a step of 255);
+    // below it the power is not worth computing.
+    static double highlightStart(const Finish &f, double keyLight)
+    {
+        const double strongest = f.phongCoeff * keyLight;
+        constexpr double kInvisible = 1.0 / (16 * 255);
+        return strongest > kInvisible ? std::pow(kInvisible / strongest, 1 / f.phongExp) : 1.0;
+    }
+
     // The request's mapping with its axis found on this object; an older
     // image type name brings its own projection.
     static Mapping resolvedMapping(const PreviewRequest &request, const PreviewObject &object)
@@ -137,7 +148,7 @@ private:
         Color result = lit * (1 - f.transparency);
         if (lambert > 0 && f.phongCoeff > 0) {
             const double along = dot(reflect(-kTowardLight, n), -ray.direction);
-            if (along > 0)
+            if (along > highlightFrom_)
                 result += tint * (f.phongCoeff * keyLight_ * std::pow(along, f.phongExp));
         }
         if (f.reflected > 0 && bounces.reflections < kMaxReflections) {
@@ -182,6 +193,7 @@ private:
     Camera camera_;
     MappingTransform transform_;
     double keyLight_;
+    double highlightFrom_;
 };
 
 void renderRow(const SceneShader &shader, int width, int height, int row, uint32_t *out)
