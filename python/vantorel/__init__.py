@@ -28,7 +28,7 @@ here (dir() lists them, help() shows their types):
 - Collections have len() and iterate over their items; obj[i] calls the
   default member with the index as given (city lists count from 1).
 - A failed call raises AutomationError with the component's number, source
-  and description.
+  and description; ErrorNumber names every number (ErrorNumber.NoDisplay).
 - release(obj), a with block or dropping the last reference gives the
   object back to the component, once.
 - Threads: every object belongs to the thread that runs the host's user
