@@ -37,9 +37,11 @@ public:
     // Size of the light source; 0 for a distant light.
     double diameter() const { return m_diameter; }
     void setdiameter(double value) { m_diameter = value; }
-    // Local date and time that the sun calculator uses for this light.
+    // Local date and time that the sun calculator uses for this light. A
+    // value that names no day of the years 100 to 9999 (NaN, infinite, huge)
+    // is refused with the overflow error.
     Date sun_time_date() const { return m_sun_time_date; }
-    void setsun_time_date(Date value) { m_sun_time_date = value; }
+    void setsun_time_date(Date value);
 
 private:
     QString m_name;

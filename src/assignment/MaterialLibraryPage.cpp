@@ -176,6 +176,12 @@ MaterialLibraryPage::~MaterialLibraryPage() = default;
 
 void MaterialLibraryPage::onLoad() { m_search->setPlaceholderText(uiString(Sid::SearchMaterials)); }
 
+void MaterialLibraryPage::clearSearch()
+{
+    const QSignalBlocker quiet(m_search);
+    m_search->clear();
+}
+
 void MaterialLibraryPage::fillTree()
 {
     const bool library = !m_filter[1]->isChecked();

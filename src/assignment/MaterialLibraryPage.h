@@ -40,6 +40,9 @@ public:
     void onLoad();
 
     QTreeWidget &tree() const { return *m_tree; }
+    // Empties the search field without filling the tree: each run starts
+    // with the whole tree, which its activation fills.
+    void clearSearch();
 
     enum Command { New, Edit, Remove, Save, Reload, ReloadAll };
     QPushButton &button(Command command) const { return *m_buttons[command]; }

@@ -4,6 +4,7 @@
 #include "frame/dialogs/Visibility.h"
 #include "frame/strings/Strings.h"
 #include "materials/ApplicationGlobal.h"
+#include "assignment/MaterialLibraryPage.h"
 #include "assignment/MaterialMappingPage.h"
 #include "assignment/MaterialsPropertiesForm.h"
 
@@ -113,6 +114,9 @@ void MaterialsPropertiesDialog::finishPreparing(const RunVariant &variant)
     // The preview below is of this run, whose tiling is the mapping's unless
     // the library is browsed.
     libraryMode = variant.library;
+    // Each run starts with the whole tree: a search typed in the last run
+    // would list only its matches.
+    f.libraryPage().clearSearch();
     f.refreshPreview();
     // The run starts with the dialog becoming active.
     f.activate();

@@ -37,6 +37,7 @@ public:
     void onLoad() override;
 
     MaterialMappingPage &mappingPage() const { return *m_mapping; }
+    MaterialLibraryPage &libraryPage() const { return *m_library; }
     PagedFrames &pages() const { return *m_pages; }
     QPushButton &clearButton() const { return *m_clear; }
 

@@ -1,6 +1,8 @@
 #include <vantorel/Light.h>
 
+#include "frame/DateTime.h"
 #include "frame/automation/ClassBuilder.h"
+#include "frame/automation/ErrorSources.h"
 
 namespace vantorel {
 
@@ -34,5 +36,14 @@ const ClassInfo &Light::staticClassInfo()
 }
 
 const ClassInfo &Light::classInfo() const { return staticClassInfo(); }
+
+void Light::setsun_time_date(Date value)
+{
+    // A date that names no day could not be shown in the date picker or
+    // turned into the sun's position later; it is refused now, with the
+    // overflow the sun calculation would give.
+    asMember(&Light::setsun_time_date, [value] { calendarFromDate(value); });
+    m_sun_time_date = value;
+}
 
 } // namespace vantorel

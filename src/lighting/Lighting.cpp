@@ -116,19 +116,22 @@ std::shared_ptr<Light> Lighting::AddLight(const QString &name, LightType ltype, 
                                           double intens, double azi, double dist, double elev, double diam,
                                           Date sun_td)
 {
-    auto light = std::make_shared<Light>();
-    light->setname(name);
-    light->setlight_type(ltype);
-    light->setcoord_sys(csys);
-    light->setlight_color(col);
-    light->setintensity(intens);
-    light->setAzimuth(azi);
-    light->setdistance(dist);
-    light->setElevation(elev);
-    light->setdiameter(diam);
-    light->setsun_time_date(sun_td);
-    m_lights.push_back(light);
-    return light;
+    // A light with a date that names no day is not added at all.
+    return asMember(&Lighting::AddLight, [&] {
+        auto light = std::make_shared<Light>();
+        light->setname(name);
+        light->setlight_type(ltype);
+        light->setcoord_sys(csys);
+        light->setlight_color(col);
+        light->setintensity(intens);
+        light->setAzimuth(azi);
+        light->setdistance(dist);
+        light->setElevation(elev);
+        light->setdiameter(diam);
+        light->setsun_time_date(sun_td);
+        m_lights.push_back(light);
+        return light;
+    });
 }
 
 int32_t Lighting::getNLights() { return static_cast<int32_t>(m_lights.size()); }

@@ -300,6 +300,25 @@ TEST_F(Assignment, SearchNarrowsTheTreeAndAnEmptyFieldRestoresIt)
     });
 }
 
+// Each run starts with an empty search, whatever the last one typed.
+TEST_F(Assignment, EachRunStartsWithAnEmptySearch)
+{
+    for (const char *file : {"Woods/Oak.tex", "Glass.tex"})
+        writeFile(QString::fromLatin1(file), materialFile("Wood"));
+    QString full;
+    show([&full](QWidget &w) {
+        full = shapeOf(w);
+        testkit::type(w, QStringLiteral("TreeFilter"), QStringLiteral("Glass"));
+        EXPECT_EQ(shapeOf(w), QStringLiteral("Glass.tex=Glass.tex"));
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
+    show([&full](QWidget &w) {
+        EXPECT_EQ(testkit::find<QLineEdit>(w, QStringLiteral("TreeFilter"))->text(), QString());
+        EXPECT_EQ(shapeOf(w), full);
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
+}
+
 TEST_F(Assignment, NewOpensTheEditorAndTheTreeShowsWhatItSaved)
 {
     testkit::ModalDriver driver;

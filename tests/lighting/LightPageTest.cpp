@@ -225,7 +225,8 @@ TEST_F(LightPageTest, LookingAtLightsLeavesEveryFieldAsItWas)
                        Date{-2.75});
     lighting->AddLight(QStringLiteral("distant"), PointLight, WorldCoord, 0x708090, 80, -20, 5e7, 95, 2,
                        Date{45000.987654321});
-    lighting->AddLight(QStringLiteral("far view"), PointLight, ViewCoord, 0xFFFFFF, 80, 10, 2e7, 10, 0, Date{1e9});
+    lighting->AddLight(QStringLiteral("far view"), PointLight, ViewCoord, 0xFFFFFF, 80, 10, 2e7, 10, 0,
+                       Date{2958465.9999});
     lighting->AddLight(QStringLiteral("room"), Ambient, XYZCoord, 0xFFFFFF, 10, 7, 8, 9, 1, Date{2.5});
     lighting->AddLight(QStringLiteral("odd system"), PointLight, static_cast<LightCoordinateSystem>(7), 0, 80, 10, 50,
                        10, 0, Date{3.5});

@@ -141,6 +141,28 @@ TEST(SunPosition, BadInputsRaiseInsteadOfReturningGarbage)
     EXPECT_NO_THROW(sunPosition(40, -75, -5, Date{-657434.5}, azimuth, elevation)) << "and the first";
 }
 
+// A date that names no day would be kept, and then neither shown nor
+// turned into the sun's position: the light and AddLight refuse it.
+TEST(Lighting, ADateThatNamesNoDayIsRefused)
+{
+    Lighting lighting;
+    Light light;
+    light.setsun_time_date(Date{36526.5});
+    for (double date : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -1e308, 1e7}) {
+        EXPECT_TRUE(testkit::raises([&] { light.setsun_time_date(Date{date}); }, 0x800A0006u,
+                                    QStringLiteral("Light!sun_time_date")))
+            << date;
+        EXPECT_TRUE(testkit::raises(
+            [&] { lighting.AddLight(QStringLiteral("Sun"), PointLight, ViewCoord, 0, 1, 0, 0, 0, 0, Date{date}); },
+            0x800A0006u, QStringLiteral("Lighting!AddLight")))
+            << date;
+    }
+    EXPECT_EQ(light.sun_time_date(), Date{36526.5}) << "the date before stays";
+    EXPECT_EQ(lighting.getNLights(), 0) << "no light is added";
+    EXPECT_NO_THROW(light.setsun_time_date(Date{2958465.9999})) << "the last day";
+    EXPECT_NO_THROW(light.setsun_time_date(Date{-657434.5})) << "the first";
+}
+
 TEST(Geometry, AngleFunctionsAtTheirEdges)
 {
     using namespace geometry;

@@ -58,10 +58,11 @@ def test_a_prog_id_holding_a_nul_is_refused_not_cut():
 def test_a_date_no_datetime_can_hold_is_the_components_overflow(date):
     with vantorel.create("Lighting") as lighting:
         sun = lighting.AddLight("Sun", 2, 2, 0, 80, 180, 1e8, 60, 0, datetime.datetime(2026, 6, 21, 12))
-        sun.sun_time_date = date
+        # Refused where it is written: a light never holds a date that names no day.
         with pytest.raises(vantorel.AutomationError) as refused:
-            sun.sun_time_date
+            sun.sun_time_date = date
         assert refused.value.number == OVERFLOW
+        assert sun.sun_time_date == datetime.datetime(2026, 6, 21, 12)
         with pytest.raises(vantorel.AutomationError):
             vantorel.from_automation_date(date)
 

@@ -332,6 +332,30 @@ TEST_F(RenderSettings, TheDialogHasItsPagesControlsAndSize)
     EXPECT_EQ(options->Show(QString()), CommandOK);
 }
 
+// A box the host grayed (2) is checked by the user's first click; after
+// that clicks only check and uncheck it.
+TEST_F(RenderSettings, AUsersClickNeverGraysABox)
+{
+    options->setSurfaceSmoothing(2);
+    options->setDoubleSided(2);
+    options->setShowFloor(2);
+    QList<int> states;
+    driver.on(Dialog, [&states](QWidget &w) {
+        for (const char *name : {"EnableSmoothing", "DoubleSided", "ShowFloor"}) {
+            auto *box = testkit::find<QCheckBox>(w, QString::fromLatin1(name));
+            for (int click = 0; click < 4; ++click) {
+                box->click();
+                const Qt::CheckState state = box->checkState();
+                states << (state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0);
+            }
+        }
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    EXPECT_EQ(options->Show(QString()), CommandOK);
+    EXPECT_EQ(states, (QList<int>{1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(options->SurfaceSmoothing(), 0);
+}
+
 TEST_F(RenderSettings, EnableTurnsTheSamplesBoxOnWithTwoAndOffEmpty)
 {
     driver.on(Dialog, [](QWidget &w) {

@@ -8,6 +8,7 @@
 
 #include <vantorel/Object.h>
 
+#include <QCheckBox>
 #include <QFont>
 #include <QString>
 #include <QVariant>
@@ -15,6 +16,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace vantorel::Controls {
 
@@ -41,6 +43,11 @@ T *make(QWidget *parent, const QString &name, std::optional<Sid> caption = std::
     T *control = named(new T(parent), name);
     if (caption)
         setTag(control, *caption);
+    if constexpr (std::is_base_of_v<QCheckBox, T>) {
+        // A host may gray a box (state 2); the user's click then checks it,
+        // and later clicks check or uncheck it, never gray it again.
+        QObject::connect(control, &QCheckBox::clicked, control, [control] { control->setTristate(false); });
+    }
     return control;
 }
 // The same, placed where the twips say.
