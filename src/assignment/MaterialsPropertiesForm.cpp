@@ -234,7 +234,7 @@ void MaterialsPropertiesForm::refreshPreview()
     // the dialog, and moving on through the tree replaces a picture not yet
     // drawn.
     m_worker->submit(makePreviewRequest(*material, staging, static_cast<intptr_t>(m_preview->effectiveWinId()),
-                                        m_preview->contentsRect().size()));
+                                        m_preview->devicePixels(m_preview->contentsRect().size())));
 }
 
 void MaterialsPropertiesForm::clearPreview()

@@ -279,7 +279,7 @@ PreviewRequest MaterialEditorForm::previewRequest() const
     clsMaterial edited;
     storeInto(edited);
     return makePreviewRequest(edited, PreviewStaging{}, static_cast<intptr_t>(m_preview->effectiveWinId()),
-                              m_preview->size());
+                              m_preview->devicePixels(m_preview->size()));
 }
 
 void MaterialEditorForm::clearPreview()

@@ -18,8 +18,17 @@ void PreviewBox::showPicture(const QImage &picture)
 {
     if (picture.isNull())
         clear();
-    else
-        setPixmap(QPixmap::fromImage(picture));
+    else {
+        QPixmap pixmap = QPixmap::fromImage(picture);
+        pixmap.setDevicePixelRatio(devicePixelRatioF());
+        setPixmap(pixmap);
+    }
+}
+
+QSize PreviewBox::devicePixels(const QSize &logical) const
+{
+    const double ratio = devicePixelRatioF();
+    return QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
 }
 
 } // namespace vantorel

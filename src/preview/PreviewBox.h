@@ -15,7 +15,14 @@ public:
     // The box called "PreviewImage" on parent, placed at place.
     PreviewBox(QWidget *parent, const TwipsRect &place);
 
+    // Shows picture, drawn at the box's device pixel ratio (see
+    // devicePixels), at its logical size.
     void showPicture(const QImage &picture);
+
+    // A logical size in the box's device pixels: the size to ask the engine
+    // for, so a preview at 200 % shows twice the detail, not the same
+    // picture scaled up.
+    QSize devicePixels(const QSize &logical) const;
 };
 
 } // namespace vantorel

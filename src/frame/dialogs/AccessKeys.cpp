@@ -353,7 +353,10 @@ QList<Claim> claims(QWidget *form, QSet<QWidget *> &keyed)
             continue;
         list << Claim{caption, target, captionLabel, -1, 4, orderOf(target), pageOf(group),
                       [target] { focus(entryOf(target)); }};
-        keyed << target;
+        // The group's key stands for all of it (a dial's readout and bar).
+        for (QWidget *w : chain)
+            if (group->isAncestorOf(w))
+                keyed << w;
     }
     return list;
 }
