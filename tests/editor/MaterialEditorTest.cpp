@@ -262,7 +262,10 @@ TEST_F(Editor, AFileThatCannotBeWrittenIsReportedAndTheEditorKeepsTheEdits)
         {"Test/Sub", "Test/Sub.tex"},
         {"Plain\\Oak", "Plain/Oak.tex"},
     };
-    for (const auto &[typed, file] : names) {
+    for (const auto &name : names) {
+        // Plain pointers, not a structured binding: Clang 14 cannot capture those.
+        const char *const typed = name.first;
+        const char *const file = name.second;
         SCOPED_TRACE(typed);
         testkit::ModalDriver driver;
         QString message;
