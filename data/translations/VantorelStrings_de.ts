@@ -629,6 +629,10 @@ Möchten Sie sie endgültig löschen?</translation>
             <source>The file &apos;%1&apos; cannot be deleted: %2</source>
             <translation>Die Datei &apos;%1&apos; kann nicht gelöscht werden: %2</translation>
         </message>
+        <message id="5137">
+            <source>The material &apos;%1&apos; comes with the component and cannot be removed. Your own materials are kept in &apos;%2&apos;; those can be removed.</source>
+            <translation>Das Material &apos;%1&apos; gehört zum Lieferumfang der Komponente und kann nicht entfernt werden. Ihre eigenen Materialien liegen in &apos;%2&apos;; diese können entfernt werden.</translation>
+        </message>
         <message id="5141">
             <source>The file &apos;%1&apos; goes to the trash.</source>
             <translation>Die Datei &apos;%1&apos; wird in den Papierkorb verschoben.</translation>

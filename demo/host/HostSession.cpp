@@ -11,6 +11,7 @@
 #include <vantorel/clsCityList.h>
 #include <vantorel/vantorel.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <dlfcn.h>
@@ -19,15 +20,20 @@ namespace demo {
 
 namespace {
 
-// A host knows where it installed the component; this demo asks the
-// dynamic loader where libvantorel.so came from.
+// A host knows where it installed the component's data; this demo asks the
+// dynamic loader where libvantorel.so came from and looks where the
+// component itself looks: beside it (a build tree), else in the installed
+// data folder, by the relative path the build was configured with.
 QString componentFolder()
 {
     Dl_info info{};
     void *symbol = dlsym(RTLD_DEFAULT, "vtl_create");
     if (!symbol || dladdr(symbol, &info) == 0 || !info.dli_fname)
         return QString();
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalPath();
+    const QDir beside = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalPath();
+    if (beside.exists(QStringLiteral("Cities.txt")))
+        return beside.path();
+    return QDir::cleanPath(beside.absoluteFilePath(QStringLiteral(VANTOREL_LIBRARY_TO_DATA)));
 }
 
 QString resultName(vantorel::MaterialsPropertiesDialogResults result)

@@ -44,9 +44,11 @@ here (dir() lists them, help() shows their types):
   who cannot exist; a process that sets QT_QPA_PLATFORM=offscreen itself
   runs the dialogs offscreen as asked.
 
-The component folder is where the package was installed with it (the
-folder the CMake package and pkg-config name), or the folder named by the
-environment variable VANTOREL_COMPONENT_DIR.
+component_dir is the component's data folder (Cities.txt, the shipped
+material library, the help files): the folder named by the environment
+variable VANTOREL_COMPONENT_DIR, which then also holds the component's
+library, or else the one the package was installed with (the folder the
+CMake package and pkg-config name).
 """
 
 import enum as _enum
@@ -63,8 +65,8 @@ for _public in (AutomationError, AutomationObject, IndexedProperty):
     _public.__module__ = __name__
 del _public
 
-component_dir = _native.component_dir()
-_library = _native.load(component_dir)
+_library_file, component_dir = _native.locate()
+_library = _native.load(_library_file)
 
 type_library = _json.loads(_library.vtl_type_library().decode("utf-8"))
 """The component's type library: its classes, members and enumerations."""

@@ -1,9 +1,10 @@
 """The component library and its C interface, declared for ctypes.
 
-The component folder is found the way the CMake package and the pkg-config
-file find it: relative to where this package was installed. The variable
-VANTOREL_COMPONENT_DIR names another folder, for a build tree or a moved
-component.
+The variable VANTOREL_COMPONENT_DIR names a folder that holds the whole
+component (a build tree, or a copy into one folder): its library and its
+data. Otherwise the package uses what it was installed with: the library
+and the data folder relative to where it was installed, or the library by
+its soname, which the dynamic linker finds in a system installation.
 """
 
 import ctypes
@@ -66,62 +67,78 @@ class Error(ctypes.Structure):
     ]
 
 
-def _installed_component_dir():
+def _installed(name):
+    """A path that _location holds, relative to this package; a bare file
+    name (a soname) stays as it is."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    return os.path.normpath(os.path.join(here, name)) if os.sep in name else name
+
+
+def locate():
+    """The component library to load and the component's data folder: the
+    folder VANTOREL_COMPONENT_DIR names, which holds the whole component;
+    else what this package was installed with; else the installation
+    pkg-config knows of, or the first of the usual library folders that
+    holds the component (a package installed with pip into an environment
+    of its own)."""
+    folder = os.environ.get("VANTOREL_COMPONENT_DIR")
+    if folder:
+        # Absolute, so that a script that changes its folder still finds it.
+        folder = os.path.abspath(folder)
+        return os.path.join(folder, LIBRARY_FILE), folder
     try:
         from . import _location
     except ImportError:
-        return None
-    here = os.path.dirname(os.path.abspath(__file__))
-    return os.path.normpath(os.path.join(here, _location.COMPONENT_DIR))
-
-
-def _pkg_config_component_dir():
-    """The component folder of the installation pkg-config knows of."""
-    import shutil
-    import subprocess
-
-    if not shutil.which("pkg-config"):
-        return None
-    try:
-        found = subprocess.run(["pkg-config", "--variable=componentdir", "vantorel"], capture_output=True,
-                               text=True, timeout=10)
-    except (OSError, subprocess.SubprocessError):
-        return None
-    return found.stdout.strip() or None
-
-
-def _usual_component_dirs():
-    """Where packages and cmake --install put the component by default."""
-    import sys
-    import sysconfig
-
-    multiarch = sysconfig.get_config_var("MULTIARCH") or ""
-    for prefix in dict.fromkeys([sys.prefix, "/usr/local", "/usr"]):
-        for lib in filter(None, ["lib/" + multiarch if multiarch else None, "lib", "lib64"]):
-            yield os.path.join(prefix, lib, "vantorel")
-
-
-def component_dir():
-    """The component folder: VANTOREL_COMPONENT_DIR; else the folder this
-    package was installed with; else the installation pkg-config names;
-    else the first of the usual library folders that holds the component
-    (a package installed with pip into an environment of its own)."""
-    folder = os.environ.get("VANTOREL_COMPONENT_DIR") or _installed_component_dir()
-    if folder:
-        # Absolute, so that a script that changes its folder still finds it.
-        return os.path.abspath(folder)
-    for candidate in [_pkg_config_component_dir()] + list(_usual_component_dirs()):
-        if candidate and os.path.isfile(os.path.join(candidate, LIBRARY_FILE)):
-            return candidate
+        pass
+    else:
+        return _installed(_location.LIBRARY), _installed(_location.DATA_DIR)
+    for library_dir, data_dir in _installations():
+        library = _versioned_library(library_dir)
+        if library:
+            return library, data_dir
     raise ImportError(
-        "vantorel: the component is not installed where this package looks (pkg-config's componentdir, "
-        "/usr/lib/vantorel, /usr/local/lib/vantorel). Set VANTOREL_COMPONENT_DIR to the folder holding "
-        + LIBRARY_FILE
+        "vantorel: the component is not installed where this package looks (pkg-config's libdir, "
+        "/usr/lib, /usr/local/lib). Set VANTOREL_COMPONENT_DIR to a folder holding the whole component, "
+        + LIBRARY_FILE + " and its data"
     )
 
 
-def load(folder):
-    path = os.path.join(folder, LIBRARY_FILE)
+def _installations():
+    """Library and data folders of installations: the one pkg-config knows
+    of, then the usual prefixes."""
+    import shutil
+    import subprocess
+    import sys
+    import sysconfig
+
+    def variable(name):
+        try:
+            found = subprocess.run(["pkg-config", "--variable=" + name, "vantorel"], capture_output=True,
+                                   text=True, timeout=10)
+        except (OSError, subprocess.SubprocessError):
+            return None
+        return found.stdout.strip() or None
+
+    if shutil.which("pkg-config"):
+        library_dir, data_dir = variable("libdir"), variable("componentdir")
+        if library_dir and data_dir:
+            yield library_dir, data_dir
+    multiarch = sysconfig.get_config_var("MULTIARCH") or ""
+    for prefix in dict.fromkeys([sys.prefix, "/usr/local", "/usr"]):
+        for lib in filter(None, ["lib/" + multiarch if multiarch else None, "lib", "lib64"]):
+            yield os.path.join(prefix, lib), os.path.join(prefix, "share", "vantorel")
+
+
+def _versioned_library(folder):
+    """The component library in folder by its soname (libvantorel.so.N), or
+    None."""
+    import glob
+
+    names = sorted(glob.glob(os.path.join(glob.escape(folder), LIBRARY_FILE + ".[0-9]*")), key=len)
+    return names[0] if names else None
+
+
+def load(path):
     try:
         lib = ctypes.CDLL(path)
     except OSError as e:

@@ -252,11 +252,11 @@ void MaterialLibraryPage::renameNode(QTreeWidgetItem *node, const QString &label
         // overwrite or a failed write keeps the material where it was.
         done = saveMaterialReporting(*material, window()) == SaveResult::Written;
         if (done && !sameFile(libraryEntryPath(renamed), oldPath))
-            recycleFile(oldPath);
+            recycleLibraryEntry(oldName);
         if (!done)
             material->settexturepreset(oldName);
     } else {
-        done = renameLibraryFile(oldPath, libraryEntryPath(renamed));
+        done = renameLibraryFile(oldName, renamed);
     }
 
     if (done) {
@@ -323,13 +323,13 @@ void MaterialLibraryPage::reloadAll()
 void MaterialLibraryPage::removeMaterial()
 {
     const QString name = m_dialog.textureName;
-    if (name.isEmpty())
+    if (name.isEmpty() || refusedAsShipped(name, window()))
         return;
     if (!userAgreesToRemove(name, window()))
         return;
     if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
         material->setremove_flag(1);
-    recycleFile(libraryEntryPath(name));
+    recycleLibraryEntry(name);
     m_dialog.textureName.clear();
     m_dialog.textureHandle.clear();
     // Nothing is chosen now: the removed material's picture goes too.

@@ -105,9 +105,8 @@ bool MaterialEditorDialog::saveRenamed(clsMaterial &edited, const QString &oldNa
     if (m_name != DefaultMaterial) {
         if (saveMaterialReporting(edited, &form()) != SaveResult::Written)
             return false;
-        const QString oldFile = libraryEntryPath(oldName);
-        if (!sameFile(oldFile, libraryEntryPath(edited.texturepreset())))
-            recycleFile(oldFile);
+        if (!sameFile(libraryEntryPath(oldName), libraryEntryPath(edited.texturepreset())))
+            recycleLibraryEntry(oldName);
     }
     // A drawing material leaves its record in the list marked for removal;
     // the new name lives in a record of its own, which becomes the one edited.

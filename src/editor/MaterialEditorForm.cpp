@@ -2,7 +2,7 @@
 
 #include <vantorel/clsMaterial.h>
 
-#include "frame/ComponentFolder.h"
+#include "materials/LibraryEntryPath.h"
 #include "frame/Help.h"
 #include "frame/LastImageDirectory.h"
 #include "frame/Twips.h"
@@ -267,11 +267,8 @@ void MaterialEditorForm::browseForName()
         QStringLiteral("tex")));
     if (chosen.isEmpty())
         return;
-    QString name = relativePath(QDir::fromNativeSeparators(libraryFolder()), chosen);
     // Inside the library the name takes the stored form, "\" between folders.
-    if (name != chosen)
-        name.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    m_name->setText(name);
+    m_name->setText(libraryNameOf(chosen));
 }
 
 PreviewRequest MaterialEditorForm::previewRequest() const

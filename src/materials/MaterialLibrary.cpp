@@ -2,6 +2,7 @@
 
 #include "frame/dialogs/MessageBoxes.h"
 #include "frame/strings/Strings.h"
+#include "frame/ComponentFolder.h"
 #include "materials/FolderListing.h"
 #include "materials/LibraryEntryPath.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -25,12 +27,15 @@ namespace {
 
 using FolderIdentity = std::pair<uint64_t, uint64_t>;
 
-// Collects the names in scan order; the caller sorts them in one go.
-void scanFolder(const QString &subfolder, QStringList &list, std::set<FolderIdentity> &visited)
+// Collects the names below subfolder of one library folder (root) in scan
+// order; the caller sorts them in one go.
+void scanFolder(const QString &root, const QString &subfolder, QStringList &list, std::set<FolderIdentity> &visited)
 {
-    const QString folder = libraryEntryPath(subfolder);
-    if (folder.isEmpty())
+    QString relative = subfolder;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (relative.split(QLatin1Char('/')).contains(QStringLiteral("..")))
         return;
+    const QString folder = relative.isEmpty() ? root : root + QLatin1Char('/') + relative;
     const FolderListing listing =
         listFolder(folder, subfolder.isEmpty() ? QString() : subfolder + QLatin1Char('\\'));
     // A folder reached twice (a link back up the tree) is scanned once, so
@@ -39,7 +44,7 @@ void scanFolder(const QString &subfolder, QStringList &list, std::set<FolderIden
         return;
     list += listing.files;
     for (const QString &sub : listing.folders)
-        scanFolder(sub, list, visited);
+        scanFolder(root, sub, list, visited);
 }
 
 // The last sorted scan, kept while no folder's listing changes: sorting a
@@ -56,9 +61,21 @@ struct SortedScan {
 
 QStringList libraryFileNames(const QString &subfolder)
 {
+    const QStringList roots = libraryFolders();
     std::set<FolderIdentity> visited;
     QStringList names;
-    scanFolder(subfolder, names, visited);
+    for (const QString &root : roots)
+        scanFolder(root, subfolder, names, visited);
+    if (roots.size() > 1) {
+        // A user's file hides the shipped one of the same name: each name once.
+        QSet<QString> seen;
+        names.removeIf([&seen](const QString &name) {
+            if (seen.contains(name))
+                return true;
+            seen.insert(name);
+            return false;
+        });
+    }
     return names;
 }
 
@@ -66,7 +83,8 @@ QStringList sortedLibraryNames(const QString &subfolder)
 {
     static thread_local SortedScan last;
     QStringList names = libraryFileNames(subfolder);
-    const QString folder = libraryEntryPath(subfolder);
+    // Every library folder counts: the user's and the shipped one.
+    const QString folder = libraryFolders().join(QLatin1Char('\n')) + QLatin1Char('\n') + subfolder;
     const QString locale = QLocale().name();
     if (last.valid && last.generation == folderListingGeneration() && last.folder == folder && last.locale == locale)
         return last.names;
@@ -210,14 +228,23 @@ void recycleFile(const QString &path)
     }
 }
 
-bool renameLibraryFile(const QString &from, const QString &to)
+void recycleLibraryEntry(const QString &name)
 {
+    if (!isShippedOnly(name))
+        recycleFile(libraryEntryPath(name));
+}
+
+bool renameLibraryFile(const QString &fromName, const QString &toName)
+{
+    const QString from = libraryEntryPath(fromName);
+    const QString to = libraryPathForWriting(toName);
     // A name that reaches the same file (a link to it, another spelling of
     // its path) is no rename: replacing "the other file" would trash this one.
     if (from.isEmpty() || to.isEmpty() || sameFile(from, to))
         return false;
     const QString title = uiString(Sid::RenameMaterialFile);
-    const bool replacing = QFileInfo::exists(to);
+    // A shipped file of the new name would be hidden by the renamed one.
+    const bool replacing = QFileInfo::exists(libraryEntryPath(toName));
     if (replacing) {
         if (!askYesNo({"RenameReplace", QMessageBox::Question, title,
                        uiString(Sid::RenameReplaceQuestion).arg(QDir::toNativeSeparators(to))},
@@ -227,18 +254,24 @@ bool renameLibraryFile(const QString &from, const QString &to)
     // The replaced file goes to the trash, so a wrong answer can be undone;
     // it must be gone before the rename, which never overwrites.
     // When the trash could not take it and the user kept it, nothing moves.
-    if (replacing) {
+    if (replacing && QFileInfo::exists(to)) {
         recycleFile(to);
         if (QFileInfo::exists(to))
             return false;
     }
+    // A shipped material stays where it is: the user's library gets a copy
+    // under the new name, which the user may write whatever the shipped
+    // file's permissions.
     QFile file(from);
-    if (!file.rename(to)) {
+    const bool renamed = isShippedOnly(fromName)
+                             ? file.copy(to) && QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner
+                                                                              | QFile::ReadGroup | QFile::ReadOther)
+                             : file.rename(to);
+    if (!renamed) {
         tell({"RenameFailed", QMessageBox::Critical, title,
               uiString(Sid::RenameFailed).arg(QDir::toNativeSeparators(from), file.errorString())});
-        return false;
     }
-    return true;
+    return renamed;
 }
 
 } // namespace vantorel

@@ -1,4 +1,5 @@
-// The material library: the tree of .tex files under the library folder.
+// The material library: the tree of .tex files under the library folders
+// (one, or the user's over the shipped one: frame/ComponentFolder.h).
 #pragma once
 
 #include <QString>
@@ -9,16 +10,17 @@ namespace vantorel {
 class SortedStringList;
 
 // Adds to list the name (relative to the library folder, "\" between
-// folders) of every .tex file below subfolder, an empty subfolder meaning
-// the whole library. Hidden entries (names starting with ".") are not
+// folders) of every .tex file below subfolder of every library folder, an
+// empty subfolder meaning the whole library. Hidden entries (names starting with ".") are not
 // listed; the ".tex" test respects case; a folder is a folder whatever its
 // name. A file or folder whose own name holds a backslash is left out: its
 // listed name would reach another file (Woods\Oak.tex is Woods/Oak.tex).
 // Each folder's files are listed before its subfolders are entered.
 void scanLibrary(const QString &subfolder, SortedStringList &list);
 
-// The names scanLibrary adds, in the order the folders list them (unsorted,
-// and with names that differ only in case all kept).
+// The names scanLibrary adds, in the order the folders list them, the
+// user's library first (unsorted, each name once, and with names that
+// differ only in case all kept).
 QStringList libraryFileNames(const QString &subfolder);
 
 // True when the native paths a and b reach the same file: the same device
@@ -39,9 +41,15 @@ QStringList sortedLibraryNames(const QString &subfolder);
 // delete it for good. Folders are never touched; nothing is reported back.
 void recycleFile(const QString &path);
 
-// Renames the library file at from to to (native paths), as a file manager
-// does: an existing file at to is replaced only after the user agrees, and a
-// rename that fails shows the system's reason. True when renamed.
-bool renameLibraryFile(const QString &from, const QString &to);
+// Moves the file of the library entry name to the trash (recycleFile),
+// unless it is shipped only (isShippedOnly), which stays.
+void recycleLibraryEntry(const QString &name);
+
+// Renames the library material fromName to toName (library names), as a file
+// manager does: an existing material toName is replaced only after the user
+// agrees, and a rename that fails shows the system's reason. A shipped
+// material is copied to the new name in the user's library and stays where
+// it is. True when renamed.
+bool renameLibraryFile(const QString &fromName, const QString &toName);
 
 } // namespace vantorel

@@ -2,13 +2,13 @@
 
 #include <vantorel/clsMaterial.h>
 
+#include "frame/ComponentFolder.h"
 #include "frame/dialogs/MessageBoxes.h"
 #include "frame/strings/Strings.h"
 #include "materials/LibraryEntryPath.h"
 #include "materials/MaterialFile.h"
 
 #include <QDir>
-
 
 namespace vantorel {
 
@@ -28,12 +28,14 @@ SaveResult saveMaterial(clsMaterial &material, bool promptForOverwrite)
     if (!material.texturepreset().endsWith(QStringLiteral(".tex"), Qt::CaseSensitive))
         material.settexturepreset(material.texturepreset() + QStringLiteral(".tex"));
     SaveResult result;
-    result.file = libraryEntryPath(material.texturepreset());
-    if (promptForOverwrite && MaterialFile::fileExists(result.file)
+    // Asked about any library's file of that name (the shipped one too, which
+    // the user's copy will hide); written into the user's library.
+    if (promptForOverwrite && MaterialFile::fileExists(libraryEntryPath(material.texturepreset()))
         && !userAgreesToOverwrite(material.texturepreset())) {
         result.outcome = SaveResult::Declined;
         return result;
     }
+    result.file = libraryPathForWriting(material.texturepreset());
     if (!MaterialFile::writeFile(material, result.file, &result.reason))
         result.outcome = SaveResult::Failed;
     return result;
@@ -48,6 +50,16 @@ SaveResult::Outcome saveMaterialReporting(clsMaterial &material, QWidget *owner)
              owner);
     }
     return saved.outcome;
+}
+
+bool refusedAsShipped(const QString &name, QWidget *owner)
+{
+    if (!isShippedOnly(name))
+        return false;
+    tell({"ShippedMaterialCannotBeRemoved", QMessageBox::Information, uiString(Sid::DeleteMaterialFile),
+          uiString(Sid::ShippedMaterialCannotBeRemoved).arg(name, QDir::toNativeSeparators(libraryFolder()))},
+         owner);
+    return true;
 }
 
 bool userAgreesToRemove(const QString &name, QWidget *owner)

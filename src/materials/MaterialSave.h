@@ -28,6 +28,11 @@ SaveResult saveMaterial(clsMaterial &material, bool promptForOverwrite);
 // believes it saved.
 SaveResult::Outcome saveMaterialReporting(clsMaterial &material, QWidget *owner);
 
+// When the material name is shipped with the component only (the user's
+// library has no file of that name), tells the user that it cannot be
+// removed, and gives true; nothing may change then.
+bool refusedAsShipped(const QString &name, QWidget *owner);
+
 // Asks whether the material name may go; true when the user agrees. The
 // question says which file goes to the trash, and No is its default.
 bool userAgreesToRemove(const QString &name, QWidget *owner);

@@ -38,7 +38,7 @@ QImage toImage(const vtl_picture &picture)
 
 PreviewEngine::PreviewEngine(const QString &file) : m_library(file) {}
 
-QString PreviewEngine::componentEngineFile() { return componentPath(QString(), QStringLiteral(VANTOREL_ENGINE_FILE)); }
+QString PreviewEngine::componentEngineFile() { return engineFolder() + QStringLiteral("/" VANTOREL_ENGINE_FILE); }
 
 bool PreviewEngine::load()
 {

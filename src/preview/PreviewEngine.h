@@ -17,7 +17,8 @@ public:
     // The engine library at file; loaded on the first draw.
     explicit PreviewEngine(const QString &file);
 
-    // The engine beside the component, named by the build setting.
+    // The engine named by the build setting, in the component's engine
+    // folder (frame/ComponentFolder.h).
     static QString componentEngineFile();
 
     // The engine's picture for request (as forEngine made it); a null image

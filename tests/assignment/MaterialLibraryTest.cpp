@@ -432,3 +432,57 @@ TEST_F(Assignment, SaveReloadAndReloadAllActOnTheDrawingsMaterials)
     EXPECT_EQ(props->Show(QStringLiteral("Wall"), QString()), MatCancel);
     EXPECT_TRUE(failure.contains(QStringLiteral("No Such Folder/Pine.tex"))) << failure.toStdString();
 }
+
+// The dialog on an installed component: the shipped library under the
+// user's own, which is where every change goes.
+class InstalledAssignment : public Assignment {
+protected:
+    void SetUp() override
+    {
+        Assignment::SetUp();
+        setComponentFolder(testkit::componentFolder(), LibraryLayers::UserOverShipped);
+        QDir(user()).removeRecursively();
+    }
+    void TearDown() override
+    {
+        Assignment::TearDown();
+        QDir(user()).removeRecursively();
+        setComponentFolder(testkit::componentFolder());
+    }
+    static QString user() { return libraryFolders().constFirst(); }
+    static QString shipped() { return libraryFolders().constLast(); }
+};
+
+TEST_F(InstalledAssignment, RemovingAShippedMaterialIsRefusedAndRemovingTheUsersCopyShowsTheShippedOneAgain)
+{
+    EXPECT_EQ(props->LibraryPath(), user());
+    EXPECT_FALSE(QFileInfo::exists(user())) << "the user's library is made by the first write only";
+    testkit::writeLibraryFile(shipped(), QStringLiteral("Oak.tex"), materialFile("Wood"));
+    std::shared_ptr<clsMaterial> drawn = drawingMaterial(QStringLiteral("Oak.tex"), QStringLiteral("H1"));
+
+    auto removeOak = [](QWidget &w) {
+        chooseNode(w, QStringLiteral("Oak.tex"));
+        testkit::click(w, QStringLiteral("RemoveButton"));
+        EXPECT_EQ(shapeOf(w), QStringLiteral("Oak.tex=Oak.tex"));
+        testkit::click(w, QStringLiteral("CancelButton"));
+    };
+    testkit::ModalDriver refused;
+    refused.on(Form, removeOak);
+    refused.on(QStringLiteral("ShippedMaterialCannotBeRemoved"), [this](QWidget &box) {
+        EXPECT_EQ(testkit::answer(box, QMessageBox::Ok),
+                  QStringLiteral("The material 'Oak.tex' comes with the component and cannot be removed. Your own "
+                                 "materials are kept in '%1'; those can be removed.")
+                      .arg(user()));
+    });
+    EXPECT_EQ(props->Show(QStringLiteral("Wall"), QString()), MatCancel);
+    EXPECT_EQ(drawn->remove_flag(), 0);
+    EXPECT_EQ(testkit::readLibraryFile(shipped(), QStringLiteral("Oak.tex")), materialFile("Wood"));
+
+    testkit::writeLibraryFile(user(), QStringLiteral("Oak.tex"), materialFile("Marble"));
+    testkit::ModalDriver removed;
+    removed.on(Form, removeOak);
+    removed.on(QStringLiteral("RemoveMaterialQuestion"), [](QWidget &box) { testkit::answer(box, QMessageBox::Yes); });
+    EXPECT_EQ(props->Show(QStringLiteral("Wall"), QString()), MatCancel);
+    EXPECT_FALSE(QFileInfo::exists(user() + QStringLiteral("/Oak.tex")));
+    EXPECT_EQ(testkit::readLibraryFile(shipped(), QStringLiteral("Oak.tex")), materialFile("Wood"));
+}

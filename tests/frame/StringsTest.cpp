@@ -96,13 +96,13 @@ TEST_F(Strings, TheTableHoldsEveryIdOnceAndNamesEachOfTheSixtyFourTexts)
         EXPECT_FALSE(QString::fromUtf8(row.english).isEmpty()) << row.id;
         named += row.variable != nullptr;
     }
-    // The published IDs, and nine of the component's own: the tree's search
+    // The published IDs, and ten of the component's own: the tree's search
     // field, the renaming of a material file, the mapping page's "Render
-    // Options", the material editor's "Material Name" and the deleting of a
-    // material file without a trash; the help window's ten; the line of
-    // the Remove question that names the file going to the trash; and the
-    // message boxes' Yes and No.
-    EXPECT_EQ(ids.size(), 198 + 9 + 10 + 1 + 2);
+    // Options", the material editor's "Material Name", the deleting of a
+    // material file without a trash and the refusal to remove a shipped
+    // material; the help window's ten; the line of the Remove question that
+    // names the file going to the trash; and the message boxes' Yes and No.
+    EXPECT_EQ(ids.size(), 198 + 10 + 10 + 1 + 2);
     EXPECT_EQ(named, 64);
     // Every member of the table is filled by exactly one row.
     EXPECT_EQ(sizeof(StringTable), 64 * sizeof(QString));

@@ -162,6 +162,9 @@ constexpr StringRow rows[] = {
     {5134, "DeleteMaterialFile", "Delete Material File"},
     {5135, "DeletePermanentlyQuestion", "The file '%1' cannot be moved to the trash.\n\nDelete it permanently?"},
     {5136, "DeleteFailed", "The file '%1' cannot be deleted: %2"},
+    {5137, "ShippedMaterialCannotBeRemoved",
+     "The material '%1' comes with the component and cannot be removed. Your own materials are kept in '%2'; "
+     "those can be removed."},
     {5141, "RemoveGoesToTrash", "The file '%1' goes to the trash."},
     {6001, "RenderSettings", "Render Settings"},
     {6002, "Rendering", "Rendering"},
