@@ -8,7 +8,6 @@
 #include "frame/Twips.h"
 #include "frame/Arithmetic.h"
 #include "frame/NumberText.h"
-#include "frame/RelativePath.h"
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/MessageBoxes.h"
 #include "frame/dialogs/PagedFrames.h"

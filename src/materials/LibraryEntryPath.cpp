@@ -1,7 +1,7 @@
 #include "materials/LibraryEntryPath.h"
 
 #include "frame/ComponentFolder.h"
-#include "frame/Utilities.h"
+#include "frame/RelativePath.h"
 
 #include <QDir>
 #include <QFileInfo>
