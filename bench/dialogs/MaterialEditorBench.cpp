@@ -3,7 +3,12 @@
 // by the real engine on the editor's worker thread) on screen.
 #include "DialogBench.h"
 
+#include <vantorel/clsMaterial.h>
+#include <vantorel/clsMaterialList.h>
+
 #include "frame/ComponentFolder.h"
+#include "materials/ApplicationGlobal.h"
+#include "materials/MaterialFile.h"
 #include "editor/MaterialEditorDialog.h"
 #include "editor/MaterialEditorForm.h"
 
@@ -24,12 +29,25 @@ using vantorel::MaterialEditorDialog;
 using vantorel::MaterialEditorForm;
 
 const QString Marble = QStringLiteral("Stones\\White Marble.tex");
+const QString MarbleHandle = QStringLiteral("bench marble");
 
 QWidget &startRun()
 {
-    // The build's component folder holds the sample library and the engine.
-    vantorel::setComponentFolder(QStringLiteral(VANTOREL_BENCH_COMPONENT_DIR));
-    MaterialEditorDialog::instance().prepareRun(Marble, QString(), false, false);
+    // The build's component folder holds the engine. The marble is read
+    // from its sample library into the drawing's list, so the editor finds
+    // it by its handle and this benchmark never fixes the thread's library
+    // folder (a thread keeps the first it finds): the assignment dialog's
+    // benchmarks in the same program run on their large libraries.
+    const QString component = QStringLiteral(VANTOREL_BENCH_COMPONENT_DIR);
+    vantorel::setComponentFolder(component);
+    const std::shared_ptr<vantorel::clsMaterialList> list = vantorel::ApplicationGlobal::materialList();
+    if (!list->findByHandle(MarbleHandle)) {
+        const std::shared_ptr<vantorel::clsMaterial> marble = list->create();
+        vantorel::MaterialFile::readFile(*marble, component + QStringLiteral("/Textures/Stones/White Marble.tex"));
+        marble->settexturepreset(Marble);
+        marble->sethandle(MarbleHandle);
+    }
+    MaterialEditorDialog::instance().prepareRun(Marble, MarbleHandle, false, false);
     return MaterialEditorDialog::instance().form();
 }
 
@@ -87,7 +105,7 @@ void MaterialEditorSliderToPreview(benchmark::State &state)
 }
 BENCHMARK(MaterialEditorSliderToPreview)->Unit(benchmark::kMillisecond);
 
-// A drag of the ambient slider as a mouse makes it, one change every 8 ms
+// A drag of the ambient slider as a mouse makes it, one change every 16 ms (a display frame, at which Qt passes mouse moves on)
 // for half a second: the figure is the median time from a change to its
 // picture painted (a picture shows the newest change when it is drawn;
 // changes that come while one is drawn wait, and only the newest of them is
@@ -111,7 +129,7 @@ void MaterialEditorDragToPreview(benchmark::State &state)
     // The watch ends its own loop on each paint; the drag goes on until its
     // last picture is painted.
     QTimer mouse;
-    mouse.setInterval(8);
+    mouse.setInterval(16);
     QObject::connect(&mouse, &QTimer::timeout, &loop, [&] {
         lastChange = clock.nsecsElapsed();
         ambient.setValue(10 + step % 80);

@@ -53,14 +53,26 @@ QTreeWidgetItem *place(QTreeWidgetItem &parent, const QString &label, int &count
     return node;
 }
 
+// The folder node of the entry placed last: entries come sorted, so the
+// next one mostly lies in the same folder, spelt the same.
+struct LastFolder {
+    QString path; // the entry's text up to its last separator
+    QTreeWidgetItem *node = nullptr;
+};
+
 // Adds one entry below root (which stands for the tree's top level),
 // advancing counter by one for every node it makes.
-void addTreeEntry(QTreeWidgetItem &root, QString entry, int &counter)
+void addTreeEntry(QTreeWidgetItem &root, QString entry, int &counter, LastFolder &last)
 {
     entry.replace(QLatin1Char('/'), Backslash);
     qsizetype start = entry.size() > 1 && entry.startsWith(Backslash) ? 1 : 0;
 
     QTreeWidgetItem *parent = &root;
+    const qsizetype lastSeparator = entry.lastIndexOf(Backslash);
+    if (last.node && lastSeparator >= start && QStringView(entry).left(lastSeparator) == last.path) {
+        parent = last.node;
+        start = lastSeparator + 1;
+    }
     for (qsizetype separator = entry.indexOf(Backslash, start); separator >= 0;
          separator = entry.indexOf(Backslash, start)) {
         const QString segment = entry.mid(start, separator - start);
@@ -72,6 +84,8 @@ void addTreeEntry(QTreeWidgetItem &root, QString entry, int &counter)
         if (made)
             folder->setFlags(folder->flags() & ~Qt::ItemIsEditable);
         parent = folder;
+        if (separator == lastSeparator)
+            last = {entry.left(lastSeparator), folder};
     }
 
     QString label = entry.mid(start);
@@ -116,10 +130,11 @@ void MaterialTree::fill(const QStringList &entries, const QString &filter)
     // view lays itself out once, not once per node.
     QTreeWidgetItem root;
     int counter = 1;
+    LastFolder last;
     for (const QString &entry : entries) {
         if (!filter.isEmpty() && !QStringView(entry).left(entry.indexOf(Bar)).contains(filter, Qt::CaseInsensitive))
             continue;
-        addTreeEntry(root, entry, counter);
+        addTreeEntry(root, entry, counter, last);
     }
     m_tree.clear();
     m_tree.addTopLevelItems(root.takeChildren());

@@ -100,12 +100,13 @@ void MaterialsPropertiesForm::buildSidePanel()
     m_preview = new PreviewBox(this, PreviewPlace);
     m_worker = new PreviewWorker(this);
     connect(m_worker, &PreviewWorker::pictureReady, this, [this](const QImage &picture) {
+        m_onScreen = m_asked;
         m_preview->showPicture(picture);
         Q_EMIT previewShown();
     });
 
     QPushButton *preview = button(this, "PreviewButton", Sid::Preview, PreviewButtonPlace);
-    connect(preview, &QPushButton::clicked, this, [this] { refreshPreview(); });
+    connect(preview, &QPushButton::clicked, this, [this] { refreshPreview(Redraw::Always); });
 
     m_shape = Controls::make<QComboBox>(this, QStringLiteral("previewShape"), std::nullopt, ShapePlace);
     m_shape->setEditable(false);
@@ -199,7 +200,7 @@ void MaterialsPropertiesForm::selectShape(int index, bool enabled)
 void MaterialsPropertiesForm::setEntity(const QString &description) { m_entity->setText(description); }
 void MaterialsPropertiesForm::showSelection(const QString &text) { m_selection->setText(text); }
 
-void MaterialsPropertiesForm::refreshPreview()
+void MaterialsPropertiesForm::refreshPreview(Redraw redraw)
 {
     std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial();
     if (!material && !m_dialog.textureName.isEmpty()) {
@@ -230,15 +231,25 @@ void MaterialsPropertiesForm::refreshPreview()
     staging.autoCenter = MaterialMappingPage::isChecked(mapping.autoCenterBox());
     staging.lightIntensity = (m_brightness->maximum() - m_brightness->value()) * 0.01;
 
+    PreviewRequest request = makePreviewRequest(*material, staging, static_cast<intptr_t>(m_preview->effectiveWinId()),
+                                                m_preview->devicePixels(m_preview->contentsRect().size()));
+    // A run that starts on the material shown at the end of the last one
+    // keeps its picture rather than drawing it again; so does a second
+    // refresh of the same request while it is drawn.
+    const bool drawing = m_worker->busy();
+    if (redraw == Redraw::WhenChanged && ((drawing && m_asked == request) || (!drawing && m_onScreen == request)))
+        return;
     // Drawn on the preview thread: a slow material or image never holds up
     // the dialog, and moving on through the tree replaces a picture not yet
     // drawn.
-    m_worker->submit(makePreviewRequest(*material, staging, static_cast<intptr_t>(m_preview->effectiveWinId()),
-                                        m_preview->devicePixels(m_preview->contentsRect().size())));
+    m_asked = request;
+    m_worker->submit(request);
 }
 
 void MaterialsPropertiesForm::clearPreview()
 {
+    m_asked.reset();
+    m_onScreen.reset();
     m_worker->cancel();
     m_preview->clear();
 }

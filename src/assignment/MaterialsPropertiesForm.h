@@ -7,8 +7,11 @@
 #pragma once
 
 #include "frame/dialogs/DialogForm.h"
+#include "preview/PreviewRequest.h"
 
 #include <QLatin1StringView>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -56,8 +59,11 @@ public:
 
     // Asks for a picture of the chosen material with the current mapping,
     // shape and brightness, which comes a moment later; clears the preview
-    // when nothing is chosen.
-    void refreshPreview();
+    // when nothing is chosen. The picture on screen (or on its way) is kept
+    // when it is of the same request, unless the redraw is asked for always
+    // (the Preview button: an image may have changed on disk).
+    enum class Redraw { WhenChanged, Always };
+    void refreshPreview(Redraw redraw = Redraw::WhenChanged);
     // Empties the preview and forgets the picture on its way.
     void clearPreview();
     // Whether a picture asked for has not arrived yet.
@@ -83,6 +89,8 @@ private:
     QLabel *m_selection = nullptr;
     PreviewBox *m_preview = nullptr;
     PreviewWorker *m_worker = nullptr;
+    // The request last asked for, and the one whose picture is on screen.
+    std::optional<PreviewRequest> m_asked, m_onScreen;
     QComboBox *m_shape = nullptr;
     QSlider *m_brightness = nullptr;
     QPushButton *m_clear = nullptr;

@@ -36,6 +36,8 @@ struct PreviewStaging {
     bool autoCenter = false;
 
     double lightIntensity = 1.5;
+
+    bool operator==(const PreviewStaging &) const = default;
 };
 
 struct PreviewRequest : PreviewStaging {
@@ -65,6 +67,8 @@ struct PreviewRequest : PreviewStaging {
 
     // Copies the material's values (texturepreset through the color map).
     void setMaterial(const clsMaterial &material);
+
+    bool operator==(const PreviewRequest &) const = default;
 };
 
 // The one way the dialogs ask for a preview: material shown as staging
