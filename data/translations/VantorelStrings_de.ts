@@ -637,6 +637,14 @@ Möchten Sie sie endgültig löschen?</translation>
             <source>The file &apos;%1&apos; goes to the trash.</source>
             <translation>Die Datei &apos;%1&apos; wird in den Papierkorb verschoben.</translation>
         </message>
+        <message id="5142">
+            <source>This is not a number: %1 is used instead.</source>
+            <translation>Das ist keine Zahl: Stattdessen wird %1 verwendet.</translation>
+        </message>
+        <message id="5143">
+            <source>This number is too large here: %1 is used instead.</source>
+            <translation>Diese Zahl ist hier zu groß: Stattdessen wird %1 verwendet.</translation>
+        </message>
         <message id="6001">
             <source>Render Settings</source>
             <translation>Rendereinstellungen</translation>

@@ -2,6 +2,7 @@
 
 #include "frame/NumberText.h"
 #include "frame/dialogs/Controls.h"
+#include "frame/dialogs/NumberBoxes.h"
 #include "frame/dialogs/DialogForm.h"
 #include "frame/dialogs/FormLabelInFrame.h"
 #include "frame/strings/Strings.h"
@@ -85,11 +86,16 @@ KavoFrame *group(QWidget *parent, const char *name, Sid captionId) { return Cont
 
 void frameLayout(KavoFrame *frame, QLayout *layout) { frame->setInnerLayout(layout); }
 
-QLineEdit *numberBox(QWidget *parent, const QString &name)
+// The properties behind the boxes are written back with two decimals: a
+// number too large for that is refused where it is typed.
+constexpr int BoxPlaces = 2;
+
+QLineEdit *numberBox(QWidget *parent, const QString &name, double fallback)
 {
     auto *box = Controls::named(new QLineEdit(parent), name);
     box->setMinimumWidth(20);
     box->setAlignment(Qt::AlignRight);
+    watchNumberBox(*box, fallback, BoxPlaces);
     return box;
 }
 
@@ -133,7 +139,7 @@ void MaterialMappingPage::build()
     // Tight columns: the axes' captions are long in some languages.
     normalLayout->setHorizontalSpacing(2);
     for (int i = 0; i < 3; ++i) {
-        m_normal[i] = numberBox(m_normalFrame, Controls::arrayName(QStringLiteral("NormalVec"), i));
+        m_normal[i] = numberBox(m_normalFrame, Controls::arrayName(QStringLiteral("NormalVec"), i), 0);
         normalLayout->addWidget(m_normal[i], 0, i);
     }
     // The three axes under the three boxes; the entity normal and "Specify"
@@ -155,15 +161,15 @@ void MaterialMappingPage::build()
     grid->addWidget(rowLabel(placement, "ScaleLabel", Sid::Center), 0, 0);
     grid->addWidget(rowLabel(placement, "UAxisLabel", Sid::Scale), 1, 0);
     for (int i = 0; i < 3; ++i) {
-        m_center[i] = numberBox(placement, Controls::arrayName(QStringLiteral("CenterVec"), i));
-        m_scale[i] = numberBox(placement, Controls::arrayName(QStringLiteral("ScaleVec"), i));
+        m_center[i] = numberBox(placement, Controls::arrayName(QStringLiteral("CenterVec"), i), 0);
+        m_scale[i] = numberBox(placement, Controls::arrayName(QStringLiteral("ScaleVec"), i), 1);
         grid->addWidget(m_center[i], 0, 1 + i);
         grid->addWidget(m_scale[i], 1, 1 + i);
     }
     m_autoCenter = Controls::make<QCheckBox>(placement, "AutoCenter", Sid::Auto);
     grid->addWidget(m_autoCenter, 0, 4);
     grid->addWidget(rowLabel(placement, "VAxisLabel", Sid::Rotation), 2, 0);
-    m_rotation = numberBox(placement, QStringLiteral("Rotation"));
+    m_rotation = numberBox(placement, QStringLiteral("Rotation"), 0);
     grid->addWidget(m_rotation, 2, 1);
     auto *skewLabel = rowLabel(placement, "Label1", Sid::Skew);
     skewLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -173,7 +179,7 @@ void MaterialMappingPage::build()
         grid->addWidget(liftToFormInLayout(skewLabel, *form), 2, 2);
     else
         grid->addWidget(skewLabel, 2, 2);
-    m_skew = numberBox(placement, QStringLiteral("Skew"));
+    m_skew = numberBox(placement, QStringLiteral("Skew"), 0);
     grid->addWidget(m_skew, 2, 3);
     for (int column = 1; column <= 3; ++column)
         grid->setColumnStretch(column, 1);
@@ -369,7 +375,7 @@ QLineEdit &MaterialMappingPage::scaleBox(int idx) const
 
 namespace {
 
-double readNumber(const QLineEdit &box, double fallback) { return parseNumber(box.text(), fallback); }
+double readNumber(const QLineEdit &box, double fallback) { return numberOrFallback(box, fallback, BoxPlaces); }
 
 } // namespace
 

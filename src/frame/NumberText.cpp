@@ -1,5 +1,7 @@
 #include "frame/NumberText.h"
 
+#include <vantorel/Object.h>
+
 #include "frame/Arithmetic.h"
 
 #include <algorithm>
@@ -188,13 +190,19 @@ double parseNumber(const QString &text, double fallback) { return parseNumber(te
 
 double parseNumber(const QString &text, double fallback, const NumberRules &rules)
 {
+    return readNumber(text, rules).value_or(fallback);
+}
+
+std::optional<double> readNumber(const QString &text, const NumberRules &rules)
+{
     const QString t = text.trimmed();
-    // The component writes its numbers with "." whatever the region; a
-    // region's rules must not refuse that text, or a value written into a
-    // box reads back as the fallback.
+    // The component writes its numbers with "." whatever the region, and
+    // reads that form back as it always has, so a value written into a box
+    // reads back as written. Any other text is read by the region's rules,
+    // as the user who typed it meant it: a German "52,52" is not 52.
     static const NumberRules pointForm{QStringLiteral("."), QString(), QString()};
-    if (!isRegionalNumber(t, rules) && !isRegionalNumber(t, pointForm))
-        return fallback;
+    if (!isRegionalNumber(t, pointForm))
+        return regionalNumber(t, rules);
     // The number test lets blanks follow the sign ("- 5"); the reading must
     // too, or the value typed would read as 0.
     QString reading = t;
@@ -205,7 +213,19 @@ double parseNumber(const QString &text, double fallback, const NumberRules &rule
         reading.remove(1, blanks - 1);
     }
     const double value = leadingNumber(reading);
-    return std::isfinite(value) ? value : fallback;
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool fitsRounded(double value, int places)
+{
+    try {
+        formatRounded(value, places);
+        return true;
+    } catch (const AutomationError &) {
+        return false;
+    }
 }
 
 std::optional<double> regionalNumber(const QString &text, const NumberRules &rules)

@@ -20,12 +20,17 @@ struct NumberRules {
 };
 
 // The number the user typed, or fallback when the text (blanks trimmed) is
-// a number neither by the process's regional rules nor in the "." form the
-// component writes itself (" .12" stays a number where "," is the decimal
-// mark). Reads with "." always, so a regional "1,5" passes the test where
-// "," is the decimal mark and reads as 1.
+// a number neither in the "." form the component writes itself (" .12",
+// "52.52", read as always) nor by the process's regional rules (a German
+// "52,52" is 52.52, an English "1,000" is 1000).
 double parseNumber(const QString &text, double fallback);
 double parseNumber(const QString &text, double fallback, const NumberRules &rules);
+// The same, without a fallback: none when no rule reads text.
+std::optional<double> readNumber(const QString &text, const NumberRules &rules);
+
+// Whether formatRounded(value, places) can write value (it overflows from
+// 2^31 scaled units on).
+bool fitsRounded(double value, int places);
 
 // The number text stands for by the regional rules (group separators,
 // the regional decimal mark, a currency sign), as a conversion of text to a

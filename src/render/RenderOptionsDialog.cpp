@@ -1,6 +1,7 @@
 #include "render/RenderOptionsDialog.h"
 
 #include "frame/NumberText.h"
+#include "frame/dialogs/NumberBoxes.h"
 #include "frame/dialogs/PagedFrames.h"
 #include "render/TimeZones.h"
 
@@ -42,8 +43,8 @@ RenderingOptionsCommands RenderOptionsDialog::runPageAlone(int page, const QStri
     return runModal(helpFile, owner, result);
 }
 
-double RenderOptionsDialog::getLatitude() { return parseNumber(form().latitudeEntry().text(), 0); }
-double RenderOptionsDialog::getLongitude() { return parseNumber(form().longitudeEntry().text(), 0); }
+double RenderOptionsDialog::getLatitude() { return numberOrFallback(form().latitudeEntry(), 0, CoordinatePlaces); }
+double RenderOptionsDialog::getLongitude() { return numberOrFallback(form().longitudeEntry(), 0, CoordinatePlaces); }
 double RenderOptionsDialog::getTimeZone() { return vantorel::getTimeZone(form().timeZone()); }
 void RenderOptionsDialog::setTimeZone(double offset) { vantorel::setTimeZone(form().timeZone(), offset); }
 

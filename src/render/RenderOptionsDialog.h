@@ -31,6 +31,9 @@ public:
 
     // The site as the sun calculation reads it: degrees (the number in the
     // box, 0 when it holds none) and hours ahead of UTC.
+    // The site's coordinates are kept to two decimals: a number too large
+    // for that reads as 0, and its box says so.
+    static constexpr int CoordinatePlaces = 2;
     double getLatitude();
     double getLongitude();
     double getTimeZone();

@@ -9,6 +9,7 @@
 #include "frame/NumberText.h"
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/FormLabelInFrame.h"
+#include "frame/dialogs/NumberBoxes.h"
 #include "frame/dialogs/PagedFrames.h"
 #include "frame/strings/Strings.h"
 #include "assignment/MaterialsPropertiesDialog.h"
@@ -196,6 +197,8 @@ void RenderOptionsForm::buildSitePage(QWidget &page)
     m_latitudeEntry = Controls::make<QLineEdit>(location, "LatitudeEntry", {120, 1305, 1380, 300});
     Controls::make<QLabel>(location, "Label12", Sid::Longitude, {1620, 1035, 1380, 255});
     m_longitudeEntry = Controls::make<QLineEdit>(location, "LongitudeEntry", {1620, 1305, 1380, 300});
+    for (QLineEdit *coordinate : {m_latitudeEntry, m_longitudeEntry})
+        watchNumberBox(*coordinate, 0, RenderOptionsDialog::CoordinatePlaces);
     Controls::make<QLabel>(location, "Label14", Sid::TimeZone, {120, 1770, 2880, 255});
     m_timeZone = Controls::make<QComboBox>(location, "TimeZone", {120, 2040, 2880, 315});
 

@@ -5,6 +5,7 @@
 #include "assignment/MaterialMappingPage.h"
 #include "assignment/MaterialsPropertiesDialog.h"
 #include "assignment/MaterialsPropertiesForm.h"
+#include "frame/NumberText.h"
 #include "testkit/AutomationErrors.h"
 #include "testkit/CApi.h"
 #include "testkit/ModalDriver.h"
@@ -221,6 +222,42 @@ TEST_F(Mapping, TextsThatAreNoNumbersReadAsFallbacks)
     props->setSkew(0.3);
     EXPECT_EQ(text(QStringLiteral("Rotation")), QStringLiteral("-74.01"));
     EXPECT_EQ(props->Skew(), 0.3);
+}
+
+// What the user types is read as the user's region writes numbers, the
+// component's own "." texts as always; a box no rule reads, or whose number
+// the property cannot hold, says so with a red frame and a tool tip while
+// its fallback is used.
+TEST_F(Mapping, TypedNumbersAreReadAsTheRegionWritesThemAndBadOnesAreMarked)
+{
+    const bool comma = NumberRules::ofProcess().decimal == QStringLiteral(",");
+    struct Case {
+        const char *box, *typed;
+        double value;
+        const char *tip; // empty: not marked
+    };
+    const Case cases[] = {
+        {"ScaleVec_0", comma ? "1,5" : "1.5", 1.5, ""},
+        {"ScaleVec_1", " .25", 0.25, ""},
+        {"Rotation", "-74.5", -74.5, ""},
+        {"ScaleVec_2", "abc", 1, "This is not a number: 1 is used instead."},
+        {"Skew", "9999999999", 0, "This number is too large here: 0 is used instead."},
+        {"CenterVec_0", "", 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit &b = box(QString::fromLatin1(c.box));
+        b.setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(b.toolTip(), QString::fromUtf8(c.tip));
+        EXPECT_EQ(b.styleSheet().contains(QStringLiteral("red")), *c.tip != 0);
+    }
+    EXPECT_DOUBLE_EQ(props->TexScale(0), 1.5);
+    EXPECT_DOUBLE_EQ(props->TexScale(1), 0.25);
+    EXPECT_DOUBLE_EQ(props->Rotation(), -74.5);
+    EXPECT_EQ(props->TexScale(2), 1);
+    EXPECT_EQ(props->Skew(), 0) << "refused where it was typed";
+    EXPECT_NO_THROW(props->setSkew(props->Skew())) << "what the host reads it can write back";
+    EXPECT_EQ(box(QStringLiteral("Skew")).toolTip(), QString()) << "a number that fits takes the mark away";
 }
 
 TEST_F(Mapping, BadIndexesAndOverflowChangeNothing)

@@ -24,15 +24,19 @@ TEST(ParseNumber, ReadsWithThePointAndFallsBackOnText)
     EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("+  2.5"), 7), 2.5);
 }
 
-TEST(ParseNumber, RegionalTestButPointReading)
+TEST(ParseNumber, RegionalTextIsReadByTheRegionsRules)
 {
-    // The regional test accepts what the region writes; the reading always
-    // uses ".", so a German "1,5" reads as 1 and an English "1,000" as 1.
+    // What the region writes is read as the region means it: a German
+    // "52,52" is 52.52 (not 52, which would move a site by 58 km), an
+    // English "1,000" is 1000.
     const NumberRules german{QStringLiteral(","), QStringLiteral("."), QStringLiteral("EUR")};
     const NumberRules english{QStringLiteral("."), QStringLiteral(","), QStringLiteral("$")};
-    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9, german), 1);
-    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,000"), 9, english), 1);
-    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("$12.5"), 9, english), 0) << "passes the test, then reads no leading number";
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9, german), 1.5);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("52,52"), 9, german), 52.52);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("-1.000,5"), 9, german), -1000.5);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,000"), 9, english), 1000);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("$12.5"), 9, english), 12.5);
+    EXPECT_EQ(readNumber(QStringLiteral("1,5x"), german), std::nullopt);
     EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("12.5"), 9, english), 12.5);
     EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9, NumberRules{QStringLiteral("."), QString(), QString()}), 9);
     EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1e"), 9, english), 9) << "an exponent needs digits";
@@ -60,7 +64,8 @@ TEST(ParseNumber, ProcessLocaleIsTheOneTheRunAskedFor)
     ASSERT_EQ(NumberRules::ofProcess().decimal, QString::fromLatin1(expected))
         << "the locale " << qgetenv("LC_ALL").constData() << " is not installed; scripts/setup generates it";
     EXPECT_DOUBLE_EQ(parseNumber(formatRounded(0.125, 2), 9), 0.12);
-    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9), 1) << "regional text passes, the reading uses the point";
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("1,5"), 9), 1.5) << "regional text is read by the region's rules";
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("52.52"), 9), 52.52) << "the component's own form as always";
 }
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStartAndIgnoresTheRest)

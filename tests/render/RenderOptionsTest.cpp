@@ -9,6 +9,7 @@
 #include "render/RenderOptionsDialog.h"
 #include "testkit/AutomationErrors.h"
 #include "testkit/CApi.h"
+#include "frame/NumberText.h"
 #include "testkit/ModalDriver.h"
 #include "testkit/TestEnvironment.h"
 #include "testkit/TextFit.h"
@@ -162,6 +163,30 @@ TEST_F(RenderSettings, ConvertsBetweenControlsAndValuesAsTheHostExpects)
     EXPECT_EQ(options->RayDepth(), 1) << "a box without a number reads as the fallback";
     form().imageWidth().setText(QStringLiteral(" 800.5 "));
     EXPECT_EQ(options->ImageWidth(), 800) << "halves to even";
+}
+
+// A latitude typed the region's way is read that way ("52,52" where the
+// comma is the decimal mark); a box no rule reads, or whose number cannot
+// be kept to two decimals, is marked while 0 is used.
+TEST_F(RenderSettings, TypedCoordinatesAreReadAsTheRegionWritesThem)
+{
+    const bool comma = NumberRules::ofProcess().decimal == QStringLiteral(",");
+    driver.on(Dialog, [comma](QWidget &w) {
+        testkit::type(w, QStringLiteral("LatitudeEntry"), QString::fromLatin1(comma ? "52,52" : "52.52"));
+        testkit::type(w, QStringLiteral("LongitudeEntry"), QStringLiteral("east"));
+        auto *longitude = testkit::find<QLineEdit>(w, QStringLiteral("LongitudeEntry"));
+        EXPECT_EQ(longitude->toolTip(), QStringLiteral("This is not a number: 0 is used instead."));
+        EXPECT_TRUE(longitude->styleSheet().contains(QStringLiteral("red")));
+        EXPECT_EQ(testkit::find<QLineEdit>(w, QStringLiteral("LatitudeEntry"))->toolTip(), QString());
+        testkit::click(w, QStringLiteral("OKButton"));
+    });
+    EXPECT_EQ(options->Show(QString()), CommandOK);
+    EXPECT_DOUBLE_EQ(options->latitude(), 52.52);
+    EXPECT_EQ(options->longitude(), 0);
+    form().longitudeEntry().setText(QStringLiteral("1e12"));
+    EXPECT_EQ(options->longitude(), 0) << "too large to be written back";
+    EXPECT_NO_THROW(options->setlongitude(options->longitude()));
+    EXPECT_EQ(form().longitudeEntry().toolTip(), QString());
 }
 
 TEST_F(RenderSettings, APickedCityReplacesTheSiteAndTypingACoordinateClearsIt)

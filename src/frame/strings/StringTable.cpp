@@ -166,6 +166,8 @@ constexpr StringRow rows[] = {
      "The material '%1' comes with the component and cannot be removed. Your own materials are kept in '%2'; "
      "those can be removed."},
     {5141, "RemoveGoesToTrash", "The file '%1' goes to the trash."},
+    {5142, "NotANumber", "This is not a number: %1 is used instead."},
+    {5143, "NumberTooLarge", "This number is too large here: %1 is used instead."},
     {6001, "RenderSettings", "Render Settings"},
     {6002, "Rendering", "Rendering"},
     {6003, "Shadows", "Shadows"},
