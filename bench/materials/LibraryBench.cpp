@@ -10,10 +10,13 @@
 #include "common/LargeLibrary.h"
 #include "frame/Application.h"
 #include "materials/FolderListing.h"
+#include "materials/MaterialFile.h"
 #include "materials/MaterialLibrary.h"
 #include "assignment/MaterialTree.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDirIterator>
 #include <QTreeWidget>
 
@@ -144,6 +147,28 @@ void LoadThousandMaterials(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * names.size());
 }
 BENCHMARK(LoadThousandMaterials)->Unit(benchmark::kMillisecond);
+
+// A 100 MB material file of short lines (a hostile or broken file), kept
+// apart from the library the scans read: a load reads only the start a
+// material needs, so it costs what a small file does.
+void LoadHugeMaterialFile(benchmark::State &state)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Huge.tex"));
+    QFile file(path);
+    if (file.size() < 100'000'000 && file.open(QIODevice::WriteOnly)) {
+        const QByteArray block = QByteArray(" 1\r\n").repeated(1 << 20);
+        while (file.size() < 100'000'000)
+            file.write(block);
+        file.close();
+    }
+    for (auto _ : state) {
+        clsMaterial m;
+        MaterialFile::readFile(m, path);
+        benchmark::DoNotOptimize(m.Turb());
+    }
+}
+BENCHMARK(LoadHugeMaterialFile)->Unit(benchmark::kMicrosecond);
 
 void SaveMaterial(benchmark::State &state)
 {
