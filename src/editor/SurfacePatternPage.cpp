@@ -4,6 +4,7 @@
 #include "frame/ColorDlg.h"
 #include "frame/LastImageDirectory.h"
 #include "frame/dialogs/Controls.h"
+#include "frame/dialogs/NumberBoxes.h"
 #include "frame/dialogs/Visibility.h"
 #include "frame/strings/Strings.h"
 #include "materials/TextureTypes.h"
@@ -31,11 +32,13 @@ T *control(QWidget *parent, const QString &name, std::optional<Sid> caption = st
     return c;
 }
 
-QLineEdit *numberBox(QWidget *parent, const QString &name)
+// fallback: the value the editor stores for a box that holds no number.
+QLineEdit *numberBox(QWidget *parent, const QString &name, double fallback)
 {
     QLineEdit *box = control<QLineEdit>(parent, name);
     box->setAlignment(Qt::AlignRight);
     box->setMinimumWidth(20);
+    watchNumberBox(*box, fallback);
     return box;
 }
 
@@ -97,8 +100,8 @@ void SurfacePatternPage::build()
     grid->addWidget(m_centerLabel, 0, 0);
     grid->addWidget(m_scaleLabel, 1, 0);
     for (int i = 0; i < 3; ++i) {
-        m_center[i] = numberBox(parameters, Controls::arrayName(QStringLiteral("Center"), i));
-        m_scale[i] = numberBox(parameters, Controls::arrayName(QStringLiteral("TexScale"), i));
+        m_center[i] = numberBox(parameters, Controls::arrayName(QStringLiteral("Center"), i), 0);
+        m_scale[i] = numberBox(parameters, Controls::arrayName(QStringLiteral("TexScale"), i), 1);
         grid->addWidget(m_center[i], 0, 1 + i);
         grid->addWidget(m_scale[i], 1, 1 + i);
     }
@@ -106,14 +109,15 @@ void SurfacePatternPage::build()
         const char *label;
         Sid id;
         const char *box;
+        double fallback;
     };
-    const NoiseRow noiseRows[] = {{"OctavesLabel", Sid::NoiseOctaves, "Octaves"},
-                                  {"OmegaLabel", Sid::FractalDimension, "Omega"},
-                                  {"LambdaLabel", Sid::Lacunarity, "Lambda"},
-                                  {"TurbLabel", Sid::Turbulence, "Turb"}};
+    const NoiseRow noiseRows[] = {{"OctavesLabel", Sid::NoiseOctaves, "Octaves", 1},
+                                  {"OmegaLabel", Sid::FractalDimension, "Omega", 1},
+                                  {"LambdaLabel", Sid::Lacunarity, "Lambda", 1},
+                                  {"TurbLabel", Sid::Turbulence, "Turb", 0}};
     for (int i = 0; i < 4; ++i) {
         m_noise[i].label = control<QLabel>(parameters, QString::fromLatin1(noiseRows[i].label), noiseRows[i].id);
-        m_noise[i].box = numberBox(parameters, QString::fromLatin1(noiseRows[i].box));
+        m_noise[i].box = numberBox(parameters, QString::fromLatin1(noiseRows[i].box), noiseRows[i].fallback);
         grid->addWidget(m_noise[i].label, 2 + i, 0, 1, 2);
         grid->addWidget(m_noise[i].box, 2 + i, 2);
     }

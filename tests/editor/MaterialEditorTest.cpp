@@ -787,3 +787,24 @@ TEST_F(Editor, AFinishValueASliderCannotShowIsSavedAsLoaded)
     EXPECT_EQ(b->PhongExp(), 499);
     EXPECT_TRUE(readFile(QStringLiteral("B.tex")).contains("\r\n 150\r\n")) << "the file holds it too";
 }
+
+// A pattern box whose text is no number says so, and which value is saved.
+TEST_F(Editor, APatternBoxWithoutANumberSaysWhichValueIsUsed)
+{
+    testkit::ModalDriver driver;
+    driver.on("MaterialEditorDialog", [](QWidget &w) {
+        testkit::type(w, "MaterialName", "Veined");
+        testkit::choose(w, "TextureType", "Marble");
+        testkit::type(w, "Omega", "much");
+        testkit::type(w, "Turb", "none");
+        EXPECT_EQ(testkit::find<QLineEdit>(w, "Omega")->toolTip(), "This is not a number: 1 is used instead.");
+        EXPECT_EQ(testkit::find<QLineEdit>(w, "Turb")->toolTip(), "This is not a number: 0 is used instead.");
+        testkit::type(w, "Turb", " .5");
+        EXPECT_EQ(testkit::find<QLineEdit>(w, "Turb")->toolTip(), QString());
+        testkit::click(w, "OKButton");
+    });
+    const std::shared_ptr<clsMaterial> saved = show();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Omega(), 1);
+    EXPECT_EQ(saved->Turb(), 0.5);
+}
