@@ -4,6 +4,7 @@
 
 #include "frame/Arithmetic.h"
 #include "frame/NumberText.h"
+#include "frame/dialogs/Accessibility.h"
 #include "frame/dialogs/Controls.h"
 
 #include <QCheckBox>
@@ -42,6 +43,12 @@ const std::array<FinishSlider, 6> finishSliders{{
     {"Transparency", "Frame13", Sid::Transparency, 100, 10, 5, &clsMaterial::Transparency, &clsMaterial::setTransparency, true},
 }};
 
+// What the readout of slider s says at position.
+QString readoutAt(const FinishSlider &s, int position)
+{
+    return s.percent ? formatRounded(position * 0.01, 2) : formatRounded(position, 1);
+}
+
 } // namespace
 
 SurfaceFinishPage::SurfaceFinishPage(QWidget *parent) : KavoFrame(parent)
@@ -66,6 +73,8 @@ SurfaceFinishPage::SurfaceFinishPage(QWidget *parent) : KavoFrame(parent)
         row.readout = Controls::named(new QLabel(frame), QString::fromLatin1(s.name) + QStringLiteral("Readout"));
         row.readout->setMinimumWidth(30);
         row.readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A screen reader says what the readout says.
+        Accessibility::setValueText(row.slider, [&s](int position) { return readoutAt(s, position); });
         auto *layout = new QHBoxLayout;
         layout->addWidget(row.slider, 1);
         layout->addWidget(row.readout);
@@ -88,8 +97,7 @@ SurfaceFinishPage::SurfaceFinishPage(QWidget *parent) : KavoFrame(parent)
 void SurfaceFinishPage::showReadout(std::size_t row)
 {
     const int position = m_rows[row].slider->value();
-    m_rows[row].readout->setText(finishSliders[row].percent ? formatRounded(position * 0.01, 2)
-                                                            : formatRounded(position, 1));
+    m_rows[row].readout->setText(readoutAt(finishSliders[row], position));
 }
 
 void SurfaceFinishPage::showFinish(const clsMaterial &material)

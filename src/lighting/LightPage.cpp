@@ -7,6 +7,7 @@
 #include "frame/ColorDlg.h"
 #include "frame/DateTime.h"
 #include "frame/NumberText.h"
+#include "frame/dialogs/Accessibility.h"
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/DialogForm.h"
 #include "frame/dialogs/FormLabelInFrame.h"
@@ -119,6 +120,8 @@ void LightPage::build()
         readout = Controls::make<QLabel>(frame, readoutName);
         readout->setText(QStringLiteral("0"));
         readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A screen reader says what the readout says.
+        Accessibility::setValueText(slider, [&scale](int position) { return scale.readout(position); });
         grid->addWidget(slider, 0, 0);
         grid->addWidget(readout, 0, 1);
         grid->setColumnStretch(0, 1);
@@ -481,6 +484,12 @@ void LightPage::showCoordinate(QLineEdit *box, double value)
     } catch (const AutomationError &) {
         // Beyond what two decimals can show: the step is skipped.
     }
+}
+
+void LightPage::focusName()
+{
+    m_name->setFocus(Qt::OtherFocusReason);
+    m_name->selectAll();
 }
 
 void LightPage::nameValidated()

@@ -81,6 +81,8 @@ public:
     void show(std::shared_ptr<Light> light);
     // No current light any more; the controls keep what they show.
     void forgetLight() { m_current.reset(); }
+    // Puts the focus on the name, for the user to name a new light.
+    void focusName();
     // Stores a name still being typed, as if the user had left the box.
     void storeTypedName();
 

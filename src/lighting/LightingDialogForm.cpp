@@ -108,7 +108,7 @@ void LightingDialogForm::connectHandlers()
     connect(m_delete, &QPushButton::clicked, this, [this] { deleteLight(); });
     for (std::size_t i = 0; i < m_presets.size(); ++i)
         connect(m_presets[i], &QPushButton::clicked, this, [this, i] { applyPreset(i); });
-    connect(m_page, &LightPage::renamed, this, [this] { refillList(); });
+    connect(m_page, &LightPage::renamed, this, [this] { refillList(true); });
 
     connect(m_help, &QPushButton::clicked, this,
             [this] { showHelp(m_dialog.helpFile(), QStringLiteral("lighting.htm")); });
@@ -137,10 +137,11 @@ void LightingDialogForm::startRun()
     refillList();
 }
 
-void LightingDialogForm::refillList()
+void LightingDialogForm::refillList(bool keepShown)
 {
     Lighting *lights = m_dialog.lights;
     int remembered = 0;
+    bool foundCurrent = false;
     {
         // Emptying and filling the list is not a selection by the user.
         const QSignalBlocker quiet(m_list);
@@ -149,15 +150,23 @@ void LightingDialogForm::refillList()
         for (int32_t i = 1; i <= count; ++i) {
             const std::shared_ptr<Light> light = lights->getLight(i);
             m_list->addItem(light->name());
-            if (light == m_page->light())
+            if (light && light == m_page->light()) {
                 remembered = i - 1;
+                foundCurrent = true;
+            }
         }
         m_list->setCurrentRow(-1);
     }
-    if (m_list->count() == 0)
+    // Nothing to delete in an empty list.
+    m_delete->setEnabled(m_list->count() > 0);
+    if (m_list->count() == 0) {
         m_page->show(nullptr);
-    else
+    } else if (keepShown && foundCurrent) {
+        const QSignalBlocker quiet(m_list);
         m_list->setCurrentRow(remembered);
+    } else {
+        m_list->setCurrentRow(remembered);
+    }
 }
 
 void LightingDialogForm::showSelectedLight()
@@ -180,6 +189,8 @@ void LightingDialogForm::addLight()
                                                           PresetIntensity, 0, 10000, 0, 0, dateNow());
     m_list->addItem(light->name());
     m_list->setCurrentRow(m_list->count() - 1);
+    m_delete->setEnabled(true);
+    m_page->focusName();
 }
 
 void LightingDialogForm::deleteLight()

@@ -38,7 +38,10 @@ private:
     void buildControls();
     void connectHandlers();
 
-    void refillList();
+    // Fills the list again and selects the current light, else the first.
+    // With keepShown (a rename) the current light stays shown as it is, its
+    // controls enabled, so the focus the user is moving finds them.
+    void refillList(bool keepShown = false);
     void showSelectedLight();
 
     void addLight();

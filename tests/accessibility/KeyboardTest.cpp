@@ -9,12 +9,14 @@
 #include "testkit/ModalDriver.h"
 #include "testkit/TestEnvironment.h"
 
+#include <vantorel/Lighting.h>
 #include <vantorel/MaterialsProperties.h>
 #include <vantorel/RenderOptions.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -134,6 +136,27 @@ TEST_F(Keyboard, TheMappingPageIsReadRowByRowAndOptionGroupsAreEnteredAtTheCheck
     });
     materials->Show(QStringLiteral("Wall"), QString());
     materials->DoUnload();
+}
+
+TEST_F(Keyboard, LightingRenamesWithoutLosingTheFocusAndAddGoesToTheNewName)
+{
+    auto lighting = std::make_shared<Lighting>();
+    lighting->AddLight(QStringLiteral("Lamp"), PointLight, ViewCoord, 0xFFFFFF, 80, 30, 10, 20, 5, Date{45000.5});
+    driver.on(QStringLiteral("LightingDialog"), [](QWidget &w) {
+        testkit::type(w, QStringLiteral("LightName"), QStringLiteral("Desk lamp"));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("optPoint")) << "Tab from the name goes on to the light's type";
+        EXPECT_EQ(testkit::find<QListWidget>(w, QStringLiteral("LightList"))->item(0)->text(), QStringLiteral("Desk lamp"));
+
+        testkit::click(w, QStringLiteral("DeleteLight"));
+        EXPECT_FALSE(testkit::find<QWidget>(w, QStringLiteral("DeleteLight"))->isEnabled()) << "nothing left to delete";
+        testkit::click(w, QStringLiteral("AddLight"));
+        EXPECT_EQ(focusedName(), QStringLiteral("LightName")) << "the new light is named first";
+        EXPECT_TRUE(testkit::find<QWidget>(w, QStringLiteral("DeleteLight"))->isEnabled());
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
+    lighting->Show(QString());
+    lighting->DoUnload();
 }
 
 TEST_F(Keyboard, InGermanTheMessageBoxesAndQtsOwnTextsAreGerman)

@@ -48,35 +48,56 @@ QRect placeOf(const QWidget *control)
     return QRect(in->mapFrom(parent, control->pos()), control->size());
 }
 
-// Sorts widgets into rows from top to bottom, each row left to right. A
-// widget belongs to the row of the first one when it starts above that one's
-// bottom; ties keep the order the widgets were made in.
-void sortByRows(QList<QWidget *> &widgets)
+// Sorts widgets into rows from top to bottom, each row left to right, by
+// where they stand in root. A widget belongs to a row when it starts above
+// the bottom of every widget in it (a tall list beside a column of rows
+// shares only the first of them); ties keep the order the widgets were made
+// in.
+void sortByRows(QList<QWidget *> &widgets, const QWidget *root)
 {
+    const auto place = [root](const QWidget *w) { return QRect(w->mapTo(root, QPoint(0, 0)), w->size()); };
     std::stable_sort(widgets.begin(), widgets.end(),
-                     [](const QWidget *a, const QWidget *b) { return placeOf(a).top() < placeOf(b).top(); });
+                     [&](const QWidget *a, const QWidget *b) { return place(a).top() < place(b).top(); });
     QList<QWidget *> sorted;
     for (qsizetype start = 0; start < widgets.size();) {
-        const int rowBottom = placeOf(widgets[start]).bottom();
+        int rowBottom = place(widgets[start]).bottom();
         qsizetype end = start + 1;
-        while (end < widgets.size() && placeOf(widgets[end]).top() < rowBottom)
+        while (end < widgets.size() && place(widgets[end]).top() < rowBottom) {
+            rowBottom = std::min(rowBottom, place(widgets[end]).bottom());
             ++end;
+        }
         QList<QWidget *> row = widgets.mid(start, end - start);
         std::stable_sort(row.begin(), row.end(),
-                         [](const QWidget *a, const QWidget *b) { return placeOf(a).left() < placeOf(b).left(); });
+                         [&](const QWidget *a, const QWidget *b) { return place(a).left() < place(b).left(); });
         sorted += row;
         start = end;
     }
     widgets = sorted;
 }
 
+bool isGroup(const QWidget *w) { return w->metaObject()->indexOfProperty("Caption") >= 0; }
+
+// The parts of parent that are read in its order: its controls and groups;
+// a container without a caption only lays things out, so its parts are read
+// among parent's own.
+void partsOf(const QWidget *parent, QList<QWidget *> &parts)
+{
+    for (QObject *object : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(object);
+        if (!w || !isWindowChild(w) || !(chained(w) || holdsFocusable(w)))
+            continue;
+        if (!chained(w) && !isGroup(w))
+            partsOf(w, parts);
+        else
+            parts << w;
+    }
+}
+
 void collect(QWidget *parent, QList<QWidget *> &chain)
 {
     QList<QWidget *> children;
-    for (QObject *object : parent->children())
-        if (auto *w = qobject_cast<QWidget *>(object); w && isWindowChild(w) && (chained(w) || holdsFocusable(w)))
-            children << w;
-    sortByRows(children);
+    partsOf(parent, children);
+    sortByRows(children, parent);
     for (QWidget *child : children) {
         if (chained(child))
             chain << child;
