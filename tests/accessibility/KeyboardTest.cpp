@@ -9,10 +9,12 @@
 #include "testkit/ModalDriver.h"
 #include "testkit/TestEnvironment.h"
 
+#include <vantorel/ColorSelection.h>
 #include <vantorel/Lighting.h>
 #include <vantorel/MaterialsProperties.h>
 #include <vantorel/RenderOptions.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -157,6 +159,27 @@ TEST_F(Keyboard, LightingRenamesWithoutLosingTheFocusAndAddGoesToTheNewName)
     });
     lighting->Show(QString());
     lighting->DoUnload();
+}
+
+TEST_F(Keyboard, ASwatchIsReachedByTheArrowsAndChosenWithSpaceOrEnter)
+{
+    auto colors = std::make_shared<ColorSelection>();
+    const struct {
+        Qt::Key key;
+        int32_t chosen;
+    } cases[] = {{Qt::Key_Space, 2}, {Qt::Key_Return, 2}};
+    for (const auto &c : cases) {
+        driver.on(QStringLiteral("ColorDialog"), [&c](QWidget &w) {
+            EXPECT_EQ(focusedName(), QStringLiteral("NumberPreview")) << "the focus starts where the index is typed";
+            testkit::find<QWidget>(w, QStringLiteral("ColorBtn_1"))->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_Right);
+            EXPECT_EQ(focusedName(), QStringLiteral("ColorBtn_2"));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(focused())->text(QAccessible::Name), QStringLiteral("2"));
+            press(c.key);
+        });
+        EXPECT_EQ(colors->Show(QString()), c.chosen);
+    }
+    colors->DoUnload();
 }
 
 TEST_F(Keyboard, InGermanTheMessageBoxesAndQtsOwnTextsAreGerman)
