@@ -645,6 +645,18 @@ Möchten Sie sie endgültig löschen?</translation>
             <source>This number is too large here: %1 is used instead.</source>
             <translation>Diese Zahl ist hier zu groß: Stattdessen wird %1 verwendet.</translation>
         </message>
+        <message id="5144">
+            <source>The image file cannot be found.</source>
+            <translation>Die Bilddatei wurde nicht gefunden.</translation>
+        </message>
+        <message id="5145">
+            <source>The image file cannot be read.</source>
+            <translation>Die Bilddatei kann nicht gelesen werden.</translation>
+        </message>
+        <message id="5146">
+            <source>The image is too large for a preview.</source>
+            <translation>Das Bild ist für eine Vorschau zu groß.</translation>
+        </message>
         <message id="6001">
             <source>Render Settings</source>
             <translation>Rendereinstellungen</translation>

@@ -16,7 +16,8 @@ public:
     PreviewBox(QWidget *parent, const TwipsRect &place);
 
     // Shows picture, drawn at the box's device pixel ratio (see
-    // devicePixels), at its logical size.
+    // devicePixels), at its logical size. When the engine could not draw
+    // the material's image, the tool tip says why.
     void showPicture(const QImage &picture);
 
     // A logical size in the box's device pixels: the size to ask the engine

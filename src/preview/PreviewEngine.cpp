@@ -43,8 +43,11 @@ QString PreviewEngine::componentEngineFile() { return engineFolder() + QStringLi
 bool PreviewEngine::load()
 {
     // A failed attempt is not remembered: an engine installed later is found.
-    if (!m_entry && m_library.load())
+    if (!m_entry && m_library.load()) {
         m_entry = reinterpret_cast<vtl_preview_material_fn>(m_library.resolve(VTL_PREVIEW_MATERIAL_SYMBOL));
+        m_imageProblem = reinterpret_cast<vtl_preview_image_problem_fn>(
+            m_library.resolve(VTL_PREVIEW_IMAGE_PROBLEM_SYMBOL));
+    }
     return m_entry != nullptr;
 }
 
@@ -64,6 +67,9 @@ QString imagePathForEngine(const QString &imageFile)
 } // namespace
 
 namespace {
+
+// The picture's text that holds the engine's vtl_image_problem.
+const QString ImageProblemKey = QStringLiteral("vantorel-image-problem");
 
 // Every engine call of the process goes through this lock: the engine's
 // contract promises it one call at a time, whichever thread or engine
@@ -108,7 +114,18 @@ QImage PreviewEngine::draw(const PreviewRequest &r)
     QImage image = toImage(*picture);
     if (picture->release)
         picture->release(picture);
+    // Asked right after the call, on the same thread and under the same
+    // lock, as the engine's header requires.
+    if (m_imageProblem) {
+        if (const int32_t problem = m_imageProblem(); problem != VTL_IMAGE_OK)
+            image.setText(ImageProblemKey, QString::number(problem));
+    }
     return image;
+}
+
+int imageProblemOf(const QImage &picture)
+{
+    return picture.text(ImageProblemKey).toInt();
 }
 
 PreviewRequest forEngine(PreviewRequest request)

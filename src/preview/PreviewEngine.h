@@ -32,7 +32,14 @@ private:
 
     QLibrary m_library;
     vtl_preview_material_fn m_entry = nullptr;
+    vtl_preview_image_problem_fn m_imageProblem = nullptr; // optional
 };
+
+// Why picture shows the missing-image squares instead of its image texture,
+// as the engine said (a vtl_image_problem; VTL_IMAGE_OK when it drew the
+// image, needs none, or cannot tell). The picture carries it as one of its
+// texts, so it reaches the preview box through every queue unchanged.
+int imageProblemOf(const QImage &picture);
 
 // The request as the engine takes it: an image named relative to the
 // library becomes its native path. Reads the thread's library folder, so it
