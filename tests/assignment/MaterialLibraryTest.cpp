@@ -468,7 +468,7 @@ TEST_F(InstalledAssignment, RemovingAShippedMaterialIsRefusedAndRemovingTheUsers
     };
     testkit::ModalDriver refused;
     refused.on(Form, removeOak);
-    refused.on(QStringLiteral("ShippedMaterialCannotBeRemoved"), [this](QWidget &box) {
+    refused.on(QStringLiteral("ShippedMaterialCannotBeRemoved"), [](QWidget &box) {
         EXPECT_EQ(testkit::answer(box, QMessageBox::Ok),
                   QStringLiteral("The material 'Oak.tex' comes with the component and cannot be removed. Your own "
                                  "materials are kept in '%1'; those can be removed.")
