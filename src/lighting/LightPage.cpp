@@ -11,6 +11,7 @@
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/DialogForm.h"
 #include "frame/dialogs/FormLabelInFrame.h"
+#include "frame/dialogs/NumberBoxes.h"
 #include "frame/dialogs/Visibility.h"
 #include "frame/strings/Strings.h"
 #include "lighting/LightSliderScale.h"
@@ -141,6 +142,7 @@ void LightPage::build()
     const auto coordinateRow = [this, &grid](int row, const char *labelName, Sid id, const char *boxName) {
         grid->addWidget(Controls::make<QLabel>(m_xyzFrame, labelName, id), row, 0);
         QLineEdit *box = Controls::make<QLineEdit>(m_xyzFrame, boxName);
+        watchNumberBox(*box, 0);
         grid->addWidget(box, row, 1);
         return box;
     };

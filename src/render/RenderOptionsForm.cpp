@@ -144,6 +144,7 @@ void RenderOptionsForm::buildRenderingPage(QWidget &page)
     // find this one.
     liftToForm(Controls::make<QLabel>(m_aaGroup, "Label1", Sid::NumberOfSamples, {90, 645, 2280, 255}), this);
     m_aaSamples = Controls::make<QLineEdit>(m_aaGroup, "AASamples", {90, 930, 720, 300});
+    watchNumberBox(*m_aaSamples, 0);
     m_aaSamples->setEnabled(false);
 
     auto *image = Controls::make<KavoFrame>(&page, "Frame3", Sid::RenderedImageControl, {0, 1905, 5160, 1200});
@@ -166,6 +167,7 @@ void RenderOptionsForm::buildShadowsPage(QWidget &page)
     auto *depth = Controls::make<KavoFrame>(&page, "Frame5", Sid::ShadowDepth, {0, 1035, 5160, 795});
     Controls::make<QLabel>(depth, "Label2", Sid::MaximumNumberOfRayReflections, {120, 345, 3600, 255});
     m_rayDepth = Controls::make<QLineEdit>(depth, "RayDepth", {3840, 300, 1200, 300});
+    watchNumberBox(*m_rayDepth, 1);
 
     auto *testing = Controls::make<KavoFrame>(&page, "ASTFrame", Sid::AdaptiveShadowTesting, {0, 1950, 5160, 1140});
     m_shadowTestingThreshold = slider(testing, "ShadowTestingThreshold", {120, 285, 4920, 450}, 1, 5, 0);

@@ -122,6 +122,12 @@ TEST_F(LightPageTest, XYZBoxesSetTheCoordinatesAndTextThatIsNoNumberCountsAsZero
             testkit::type(w, c.box, c.text);
             EXPECT_EQ(((*light).*c.field)(), c.expected) << c.box << " " << c.text.toStdString();
         }
+        // A text that is no number says so where it was typed.
+        testkit::type(w, "YCoord", QStringLiteral("12.5"));
+        EXPECT_EQ(testkit::find<QLineEdit>(w, "YCoord")->toolTip(), QString());
+        testkit::type(w, "YCoord", QStringLiteral("north"));
+        EXPECT_EQ(testkit::find<QLineEdit>(w, "YCoord")->toolTip(),
+                  QStringLiteral("This is not a number: 0 is used instead."));
         testkit::click(w, "OKButton");
     });
     EXPECT_TRUE(lighting->Show(QString()));

@@ -161,6 +161,9 @@ TEST_F(RenderSettings, ConvertsBetweenControlsAndValuesAsTheHostExpects)
 
     form().rayDepth().setText(QStringLiteral("deep"));
     EXPECT_EQ(options->RayDepth(), 1) << "a box without a number reads as the fallback";
+    EXPECT_EQ(form().rayDepth().toolTip(), QStringLiteral("This is not a number: 1 is used instead."));
+    form().aaSamples().setText(QStringLiteral("many"));
+    EXPECT_EQ(form().aaSamples().toolTip(), QStringLiteral("This is not a number: 0 is used instead."));
     form().imageWidth().setText(QStringLiteral(" 800.5 "));
     EXPECT_EQ(options->ImageWidth(), 800) << "halves to even";
 }
