@@ -65,11 +65,14 @@ bool refusedAsShipped(const QString &name, QWidget *owner)
 bool userAgreesToRemove(const QString &name, QWidget *owner)
 {
     // The question speaks of the drawing, yet the library file goes too: the
-    // line below it says so, as a file manager would before trashing it.
-    const QString file = QDir::toNativeSeparators(libraryEntryPath(name));
+    // line below it says so, as a file manager would before trashing it. A
+    // material that comes with the component keeps its file, so nothing is
+    // said of a trash then.
+    const QString trashLine = isShippedOnly(name)
+                                  ? QString()
+                                  : uiString(Sid::RemoveGoesToTrash).arg(QDir::toNativeSeparators(libraryEntryPath(name)));
     return askYesNo({"RemoveMaterialQuestion", QMessageBox::Warning, strings().removeMaterialTitle,
-                     strings().removeMaterialQuestionBefore + name + strings().removeMaterialQuestionAfter,
-                     uiString(Sid::RemoveGoesToTrash).arg(file)},
+                     strings().removeMaterialQuestionBefore + name + strings().removeMaterialQuestionAfter, trashLine},
                     owner, true);
 }
 

@@ -2,12 +2,16 @@
 // the shipped one, which nothing writes. Reading sees both, a user's file
 // hides the shipped one of its name, and every write goes to the user's.
 #include "testkit/LibraryFixture.h"
+#include "testkit/ModalDriver.h"
 
 #include <vantorel/SortedStringList.h>
 #include <vantorel/clsMaterial.h>
 
 #include "materials/LibraryEntryPath.h"
 #include "materials/MaterialLibrary.h"
+#include "materials/MaterialSave.h"
+
+#include <QMessageBox>
 
 using namespace vantorel;
 using testkit::readLibraryFile;
@@ -105,4 +109,23 @@ TEST_F(UserLibrary, ShippedMaterialsStayWhenRemovedOrRenamedAndTheUsersCopyGives
     EXPECT_FALSE(QFileInfo::exists(user() + QStringLiteral("/Woods/Oak.tex")));
     EXPECT_EQ(typeOf(QStringLiteral("Woods\\Oak.tex")), QStringLiteral("Wood"));
     EXPECT_TRUE(scanned().contains(QStringLiteral("Woods\\Oak.tex")));
+}
+
+// The remove question says the file goes to the trash only when it does: a
+// shipped material keeps its file, so its question has no such line.
+TEST_F(UserLibrary, TheRemoveQuestionPromisesTheTrashOnlyForTheUsersOwnFiles)
+{
+    writeLibraryFile(user(), QStringLiteral("Woods/Pine.tex"), materialOf("Wood"));
+    const std::pair<const char *, bool> cases[] = {{"Woods\\Oak.tex", false}, {"Woods\\Pine.tex", true}};
+    for (const auto &[name, trashed] : cases) {
+        SCOPED_TRACE(name);
+        testkit::ModalDriver driver;
+        QString line;
+        driver.on(QStringLiteral("RemoveMaterialQuestion"), [&line](QWidget &box) {
+            line = static_cast<QMessageBox &>(box).informativeText();
+            testkit::answer(box, QMessageBox::No);
+        });
+        EXPECT_FALSE(userAgreesToRemove(QString::fromLatin1(name), nullptr));
+        EXPECT_EQ(line.contains(QStringLiteral("trash")), trashed) << line.toStdString();
+    }
 }
