@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
@@ -39,18 +40,22 @@ bool isGroup(const QWidget *w)
 
 QString describe(const QWidget *w) { return w->objectName() + QStringLiteral(" (") + w->metaObject()->className() + ')'; }
 
-// What is wrong with the shown controls of window, one line each.
+// What is wrong with the shown controls of window, one line each: a
+// focusable control without a name, a group not announced with its caption,
+// and a button, check box, option, tab or input's label without an access
+// key or with one another of them has too.
 QStringList audit(QWidget &window)
 {
     QStringList problems;
     QHash<QChar, QString> keys;
-    QList<QPair<QString, QString>> unkeyed; // text, who
-    const auto key = [&](QChar k, const QString &who) {
-        if (k.isNull())
+    const auto key = [&](QChar k, const QString &text, const QString &who) {
+        if (k.isNull()) {
+            problems << QStringLiteral("no key: \"%1\" %2").arg(text, who);
             return;
+        }
         if (keys.contains(k))
-            problems << QStringLiteral("key %1 twice: %2 and %3").arg(k).arg(keys[k], who);
-        keys.insert(k, who);
+            problems << QStringLiteral("key %1 twice: %2 and %3").arg(k).arg(keys[k], text);
+        keys.insert(k, text);
     };
     for (QWidget *w : window.findChildren<QWidget *>()) {
         if (!w->isVisibleTo(&window))
@@ -62,32 +67,21 @@ QStringList audit(QWidget &window)
             && (!face || face->role() != QAccessible::Grouping || face->text(QAccessible::Name) != w->property("Caption")))
             problems << QStringLiteral("not a named group: ") + describe(w);
         if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->text().isEmpty()
-            && !qobject_cast<QTabBar *>(w->parentWidget())) {
-            if (AccessKeys::keyOf(button).isNull())
-                unkeyed << qMakePair(button->text(), describe(w));
-            key(AccessKeys::keyOf(button), button->text());
-        }
+            && !qobject_cast<QTabBar *>(w->parentWidget()))
+            key(AccessKeys::keyOf(button), button->text(), describe(w));
         if (auto *tabs = qobject_cast<QTabBar *>(w))
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (AccessKeys::keyOf(tabs, i).isNull())
-                    unkeyed << qMakePair(tabs->tabText(i), QStringLiteral("tab ") + tabs->tabText(i));
-                key(AccessKeys::keyOf(tabs, i), tabs->tabText(i));
-            }
-        if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy() && label->buddy()->isVisibleTo(&window))
-            key(AccessKeys::keyOf(label), label->text());
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i))
+                    key(AccessKeys::keyOf(tabs, i), tabs->tabText(i), describe(w));
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy() && label->buddy()->isVisibleTo(&window)
+            && (label->buddy()->focusPolicy() & Qt::TabFocus))
+            key(AccessKeys::keyOf(label), label->text(), describe(w) + QStringLiteral(" for ") + describe(label->buddy()));
     }
-    // A caption goes without a key only when every letter of it is taken.
-    for (const auto &[text, who] : unkeyed)
-        for (QChar c : text)
-            if (c.isLetterOrNumber() && !keys.contains(c.toUpper())) {
-                problems << QStringLiteral("no key although %1 is free: %2").arg(c, who);
-                break;
-            }
     return problems;
 }
 
 // Audits window and, for a paged dialog, each of its pages.
-void auditAll(QWidget &window, const QString &variant, bool german)
+void auditPages(QWidget &window, const QString &variant, bool german)
 {
     const auto report = [&](const QString &where) {
         EXPECT_EQ(audit(window).join(QStringLiteral("; ")).toStdString(), "")
@@ -104,6 +98,22 @@ void auditAll(QWidget &window, const QString &variant, bool german)
     for (int page = 0; page < strips.first()->count(); ++page) {
         strips.first()->setCurrentIndex(page);
         report(QStringLiteral("%1, page %2").arg(variant).arg(page + 1));
+    }
+}
+
+// Audits window as it opens and, where a list box lays the window out anew
+// for each of its entries (the pattern types of the material editor), with
+// each entry chosen.
+void auditAll(QWidget &window, const QString &variant, bool german, const char *layoutChoice)
+{
+    auditPages(window, variant, german);
+    auto *choice = layoutChoice ? window.findChild<QComboBox *>(QString::fromLatin1(layoutChoice)) : nullptr;
+    if (layoutChoice) {
+        ASSERT_NE(choice, nullptr) << layoutChoice;
+    }
+    for (int i = 0; choice && i < choice->count(); ++i) {
+        choice->setCurrentIndex(i);
+        auditPages(window, QStringLiteral("%1, %2").arg(variant, choice->itemText(i)), german);
     }
 }
 
@@ -129,10 +139,15 @@ TEST_F(EveryDialog, NamesGroupsAndAccessKeysInEveryVariantAndBothLanguages)
         const char *name;
         const char *window;
         std::function<void()> run;
+        const char *layoutChoice = nullptr;
     };
     const auto addLight = [&](LightType type) {
         lighting->clearLights();
         lighting->AddLight(QStringLiteral("Lamp"), type, ViewCoord, 0xFFFFFF, 80, 30, 10, 20, 5, Date{45000.5});
+    };
+    const auto editor = [](bool light, bool background) {
+        MaterialEditorDialog::instance().ShowDialog(QStringLiteral("Woods\\Oak.tex"), QString(), QString(), light,
+                                                    background, nullptr);
     };
     const Variant variants[] = {
         {"layer picker", "LayerDialog", [&] { layers->addLayer(QStringLiteral("Walls"), QString()); layers->Show(QString()); }},
@@ -148,8 +163,9 @@ TEST_F(EveryDialog, NamesGroupsAndAccessKeysInEveryVariantAndBothLanguages)
         {"material assignment", "MaterialsPropertiesDialog", [&] { materials->Show(QStringLiteral("Wall"), QString()); }},
         {"background", "MaterialsPropertiesDialog", [&] { materials->ShowBG(QString()); }},
         {"material library", "MaterialsPropertiesDialog", [&] { materials->ShowLibrary(QString()); }},
-        {"material editor", "MaterialEditorDialog",
-         [] { MaterialEditorDialog::instance().ShowDialog(QStringLiteral("Woods\\Oak.tex"), QString(), QString(), false, false, nullptr); }},
+        {"material editor", "MaterialEditorDialog", [&] { editor(false, false); }, "TextureType"},
+        {"material editor for a light", "MaterialEditorDialog", [&] { editor(true, false); }, "TextureType"},
+        {"material editor for the background", "MaterialEditorDialog", [&] { editor(false, true); }, "TextureType"},
     };
 
     const QString translation = testkit::componentFolder() + QStringLiteral("/VantorelStrings.qm");
@@ -168,7 +184,7 @@ TEST_F(EveryDialog, NamesGroupsAndAccessKeysInEveryVariantAndBothLanguages)
             MaterialEditorDialog::instance().unload();
             testkit::ModalDriver driver;
             driver.on(QString::fromLatin1(v.window), [&](QWidget &w) {
-                auditAll(w, QString::fromLatin1(v.name), german);
+                auditAll(w, QString::fromLatin1(v.name), german, v.layoutChoice);
                 testkit::closeByTitleBar(w);
             });
             v.run();

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace vantorel::AccessKeys {
@@ -215,55 +216,149 @@ QList<QChar> choices(const QString &text)
     return first + rest;
 }
 
-// Gives each claim a letter of its own where it can: in the order of the
-// claims, each takes its best free letter, and when all of its letters are
-// held, a claim that came before moves on to another of its letters to make
-// room (a maximum matching, found one augmenting path at a time).
+// Gives each claim a letter of its own where it can, as KDE's accelerator
+// manager does, and makes room where it runs out: in the order of the
+// claims, each takes its best free letter; when all of its letters are held,
+// a claim that chose before moves on to another of its letters, the least
+// weighty first (labels before buttons) and one that has a free letter of
+// its own before one that must push a third aside. A claim outside the pages
+// shows with every page, so it holds its letter on all of them; a claim on a
+// page holds it on that page only. The outcome depends only on the claims
+// and their order, so the keys stay the same from one showing to the next.
 class Matching {
 public:
-    Matching(const QList<const Claim *> &claims, const QSet<QChar> &fixed) : m_claims(claims), m_fixed(fixed)
+    Matching(const QList<const Claim *> &claims, const QSet<QChar> &windowFixed,
+             const QHash<QWidget *, QSet<QChar>> &pageFixed)
+        : m_windowFixed(windowFixed), m_pageFixed(pageFixed)
     {
         for (const Claim *claim : claims)
             m_choices.insert(claim, choices(claim->text));
         for (const Claim *claim : claims) {
-            QSet<QChar> visited;
-            place(claim, visited);
+            m_placed << claim;
+            if (!take(claim) && !makeRoom(claim))
+                m_placed.removeLast();
         }
     }
     std::optional<QChar> keyOf(const Claim *claim) const
     {
-        for (auto it = m_owner.begin(); it != m_owner.end(); ++it)
-            if (it.value() == claim)
-                return it.key();
-        return std::nullopt;
+        if (!m_key.contains(claim))
+            return std::nullopt;
+        return m_key.value(claim);
     }
 
 private:
-    bool place(const Claim *claim, QSet<QChar> &visited)
+    // Whether the two claims can show together, so must differ.
+    static bool meet(const Claim *a, const Claim *b) { return !a->page || !b->page || a->page == b->page; }
+
+    bool fixedFor(const Claim *claim, QChar c) const
     {
+        if (m_windowFixed.contains(c))
+            return true;
+        if (claim->page)
+            return m_pageFixed.value(claim->page).contains(c);
+        // Outside the pages a letter a page's own text brings is held too.
+        return std::any_of(m_pageFixed.begin(), m_pageFixed.end(), [c](const QSet<QChar> &f) { return f.contains(c); });
+    }
+
+    // The placed claims other than claim that hold c where claim shows.
+    QList<const Claim *> holders(const Claim *claim, QChar c) const
+    {
+        QList<const Claim *> list;
+        for (const Claim *other : m_placed)
+            if (other != claim && m_key.value(other) == c && meet(claim, other))
+                list << other;
+        return list;
+    }
+
+    bool isFree(const Claim *claim, QChar c) const { return !fixedFor(claim, c) && holders(claim, c).isEmpty(); }
+
+    // Gives claim its best free letter other than its own.
+    bool take(const Claim *claim)
+    {
+        for (QChar c : m_choices[claim])
+            if (c != m_key.value(claim) && isFree(claim, c)) {
+                m_key.insert(claim, c);
+                return true;
+            }
+        return false;
+    }
+
+    // Gives claim, which found no free letter, one held by claims that can
+    // move: first where each holder moves straight to a free letter of its
+    // own, the least weighty holders first; else along a longer chain.
+    bool makeRoom(const Claim *claim)
+    {
+        struct Option {
+            QChar letter;
+            int weight; // of the weightiest holder: lower moves first
+            int preference;
+        };
+        QList<Option> options;
         const QList<QChar> &letters = m_choices[claim];
-        // First a letter nobody holds, then one whose holder can move.
-        for (QChar c : letters)
-            if (!m_fixed.contains(c) && !m_owner.contains(c)) {
-                m_owner.insert(c, claim);
-                return true;
-            }
-        for (QChar c : letters) {
-            if (m_fixed.contains(c) || visited.contains(c))
+        for (qsizetype i = 0; i < letters.size(); ++i) {
+            const QChar c = letters[i];
+            if (fixedFor(claim, c) || std::any_of(options.begin(), options.end(), [c](const Option &o) { return o.letter == c; }))
                 continue;
-            visited.insert(c);
-            if (place(m_owner.value(c), visited)) {
-                m_owner.insert(c, claim);
+            int weight = std::numeric_limits<int>::min();
+            for (const Claim *holder : holders(claim, c))
+                weight = std::max(weight, -holder->rank);
+            options << Option{c, weight, static_cast<int>(i)};
+        }
+        std::stable_sort(options.begin(), options.end(), [](const Option &a, const Option &b) {
+            return std::tie(a.weight, a.preference) < std::tie(b.weight, b.preference);
+        });
+        for (const Option &option : options)
+            if (moveHolders(claim, option.letter, 1))
                 return true;
+        // A letter a chain has reached once is not tried again: the search
+        // stays short even when there is no room to be made.
+        QSet<QChar> reached;
+        for (const Option &option : options)
+            reached.insert(option.letter);
+        for (const Option &option : options)
+            if (moveHolders(claim, option.letter, std::numeric_limits<int>::max(), &reached))
+                return true;
+        return false;
+    }
+
+    // Moves every holder of c off it, each to another of its letters along
+    // chains at most depth claims long, and gives c to claim; leaves all as
+    // it was when that cannot be done.
+    bool moveHolders(const Claim *claim, QChar c, int depth, QSet<QChar> *reached = nullptr)
+    {
+        const QHash<const Claim *, QChar> before = m_key;
+        const QList<const Claim *> moving = holders(claim, c);
+        // While they move, c counts as claim's, so none of them comes back to it.
+        m_key.insert(claim, c);
+        for (const Claim *holder : moving)
+            if (!relocate(holder, depth, reached)) {
+                m_key = before;
+                return false;
             }
+        return true;
+    }
+
+    bool relocate(const Claim *claim, int depth, QSet<QChar> *reached)
+    {
+        if (take(claim))
+            return true;
+        if (depth <= 1)
+            return false;
+        for (QChar c : m_choices[claim]) {
+            if (reached->contains(c) || fixedFor(claim, c))
+                continue;
+            reached->insert(c);
+            if (moveHolders(claim, c, depth - 1, reached))
+                return true;
         }
         return false;
     }
 
-    QList<const Claim *> m_claims;
-    QSet<QChar> m_fixed;
+    QSet<QChar> m_windowFixed;
+    QHash<QWidget *, QSet<QChar>> m_pageFixed;
     QHash<const Claim *, QList<QChar>> m_choices;
-    QHash<QChar, const Claim *> m_owner;
+    QList<const Claim *> m_placed;
+    QHash<const Claim *, QChar> m_key;
 };
 
 void give(const Claim &claim, QChar key)
@@ -384,34 +479,24 @@ void assign(QWidget *form)
     });
 
     // Keys the texts bring themselves ("&Contents") stay theirs.
-    QSet<QChar> windowTaken;
-    QHash<QWidget *, QSet<QChar>> pageTaken;
+    QSet<QChar> windowFixed;
+    QHash<QWidget *, QSet<QChar>> pageFixed;
     for (const Claim &claim : list)
         if (const QChar own = mnemonicOf(claim.text); !own.isNull())
-            (claim.page ? pageTaken[claim.page] : windowTaken).insert(own);
+            (claim.page ? pageFixed[claim.page] : windowFixed).insert(own);
 
-    const auto assignScope = [&](QWidget *page) {
-        QList<const Claim *> scope;
-        for (const Claim &claim : list)
-            if (claim.page == page && mnemonicOf(claim.text).isNull())
-                scope << &claim;
-        QSet<QChar> fixed = windowTaken;
-        if (page)
-            fixed += pageTaken[page];
-        const Matching matching(scope, fixed);
-        for (const Claim *claim : scope)
-            if (const std::optional<QChar> key = matching.keyOf(claim)) {
-                (page ? pageTaken[page] : windowTaken).insert(*key);
-                give(*claim, *key);
-            }
-    };
-    assignScope(nullptr);
-    QList<QWidget *> pages;
+    // The controls outside the pages choose before those on them.
+    QList<const Claim *> open;
     for (const Claim &claim : list)
-        if (claim.page && !pages.contains(claim.page))
-            pages << claim.page;
-    for (QWidget *page : pages)
-        assignScope(page);
+        if (!claim.page && mnemonicOf(claim.text).isNull())
+            open << &claim;
+    for (const Claim &claim : list)
+        if (claim.page && mnemonicOf(claim.text).isNull())
+            open << &claim;
+    const Matching matching(open, windowFixed, pageFixed);
+    for (const Claim *claim : open)
+        if (const std::optional<QChar> key = matching.keyOf(claim))
+            give(*claim, *key);
 }
 
 void markPage(QWidget *page) { page->setProperty(PageProperty, true); }

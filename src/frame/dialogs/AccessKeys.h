@@ -9,7 +9,11 @@
 //    focuses that input, or the checked option).
 //  - Which letter: buttons first, then tabs, options and check boxes, labels,
 //    group captions; each takes the first letter of one of its words that is
-//    still free, else any free letter or digit; none when all are taken.
+//    still free, else any free letter or digit. When all of its letters are
+//    taken, a control that chose before moves on to another of its own
+//    letters to make room (a label before a button); only when no such move
+//    frees one does a control go without a key. The same form and texts give
+//    the same keys each time.
 //  - Unique within the window: the controls outside the pages and those of
 //    each page together; the pages of a tab strip (PagedFrames) may reuse
 //    each other's letters, since only one of them shows at a time.
