@@ -42,12 +42,16 @@ QString PreviewEngine::componentEngineFile() { return engineFolder() + QStringLi
 
 bool PreviewEngine::load()
 {
-    // A failed attempt is not remembered: an engine installed later is found.
-    if (!m_entry && m_library.load()) {
-        m_entry = reinterpret_cast<vtl_preview_material_fn>(m_library.resolve(VTL_PREVIEW_MATERIAL_SYMBOL));
-        m_imageProblem = reinterpret_cast<vtl_preview_image_problem_fn>(
-            m_library.resolve(VTL_PREVIEW_IMAGE_PROBLEM_SYMBOL));
+    if (m_entry)
+        return true;
+    // A failed attempt is not remembered, so an engine installed later is
+    // found; QLibrary would keep the failure, so it is set anew.
+    if (!m_library.load()) {
+        m_library.setFileName(m_library.fileName());
+        return false;
     }
+    m_entry = reinterpret_cast<vtl_preview_material_fn>(m_library.resolve(VTL_PREVIEW_MATERIAL_SYMBOL));
+    m_imageProblem = reinterpret_cast<vtl_preview_image_problem_fn>(m_library.resolve(VTL_PREVIEW_IMAGE_PROBLEM_SYMBOL));
     return m_entry != nullptr;
 }
 
