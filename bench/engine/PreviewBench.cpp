@@ -60,6 +60,7 @@ const std::string &photoFile()
 
 void decodePhoto(benchmark::State &state)
 {
+    photoFile();  // written before the clock runs
     for (auto _ : state) {
         auto image = readImageFile(photoFile()).image;
         benchmark::DoNotOptimize(image.get());
