@@ -25,6 +25,11 @@ void BoxShrinker::addRow(const uint8_t *rgba)
     ++m_row;
     if (y >= m_image->height)
         return;  // the rest below the last whole box
+    if (m_factor == 1) {
+        // Already at the kept size (a JPEG the library scaled): a plain copy.
+        std::copy_n(rgba, m_sums.size(), &m_image->rgba[static_cast<size_t>(y) * m_sums.size()]);
+        return;
+    }
     const int boxWidth = std::min(m_factor, m_width);
     for (int x = 0; x < m_image->width; ++x) {
         const uint8_t *px = rgba + static_cast<size_t>(x) * m_factor * 4;

@@ -56,6 +56,7 @@ struct Decoding {
     std::unique_ptr<BoxShrinker> shrinker;
     std::vector<uint8_t> pixels;  // one row
     std::vector<uint8_t> grid;    // a thinned whole picture
+    std::vector<uint8_t> input;   // a piece of the file
 };
 
 // The picture decode reads from file, or why there is none.

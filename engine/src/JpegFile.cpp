@@ -42,6 +42,51 @@ struct JpegFailure {
 
 void jpegQuiet(j_common_ptr, int) {}
 
+// The file, read in large pieces. The library's own stdio source reads 4 KB
+// at a time, and its Huffman decoder takes its fast path only while the
+// worst case of a whole MCU (512 bytes a block, 3 KB for a camera's 4:2:0)
+// is buffered: with 4 KB most of a photo decoded on the slow path.
+struct JpegInput {
+    jpeg_source_mgr manager;
+    FILE *file;
+    JOCTET *buffer;
+    size_t size;
+};
+
+constexpr size_t kJpegInputBytes = 256 * 1024;
+
+void inputStart(j_decompress_ptr) {}
+void inputEnd(j_decompress_ptr) {}
+
+boolean inputFill(j_decompress_ptr info)
+{
+    auto *input = reinterpret_cast<JpegInput *>(info->src);
+    size_t got = std::fread(input->buffer, 1, input->size, input->file);
+    if (got == 0) {
+        // A file cut short ends as if its end marker came: what was read
+        // shows, the rest stays gray (the library's own source does the same).
+        input->buffer[0] = 0xFF;
+        input->buffer[1] = JPEG_EOI;
+        got = 2;
+    }
+    input->manager.next_input_byte = input->buffer;
+    input->manager.bytes_in_buffer = got;
+    return TRUE;
+}
+
+void inputSkip(j_decompress_ptr info, long count)
+{
+    jpeg_source_mgr &manager = *info->src;
+    if (count <= 0)
+        return;
+    while (count > static_cast<long>(manager.bytes_in_buffer)) {
+        count -= static_cast<long>(manager.bytes_in_buffer);
+        inputFill(info);
+    }
+    manager.next_input_byte += count;
+    manager.bytes_in_buffer -= static_cast<size_t>(count);
+}
+
 // The blocks the scan just started passes over.
 long long scanBlocks(const jpeg_decompress_struct &info)
 {
@@ -109,6 +154,13 @@ bool decodeJpeg(FILE *file, Decoding &out)
     failure.manager.error_exit = jpegFail;
     failure.manager.emit_message = jpegQuiet;
     failure.problem = &out.problem;
+    out.input.resize(kJpegInputBytes);
+    JpegInput input{{}, file, out.input.data(), out.input.size()};
+    input.manager.init_source = inputStart;
+    input.manager.fill_input_buffer = inputFill;
+    input.manager.skip_input_data = inputSkip;
+    input.manager.resync_to_restart = jpeg_resync_to_restart;
+    input.manager.term_source = inputEnd;
     if (setjmp(failure.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -117,7 +169,7 @@ bool decodeJpeg(FILE *file, Decoding &out)
     // Files of several scans keep every coefficient of the picture while
     // they load, 128 bytes a block: this refuses the largest of them.
     info.mem->max_memory_to_use = kMaxDecodeMemory;
-    jpeg_stdio_src(&info, file);
+    info.src = &input.manager;
     jpeg_read_header(&info, TRUE);
     const bool scans = jpeg_has_multiple_scans(&info);
     if (!withinBudget(info.image_width, info.image_height) ||
