@@ -1,7 +1,8 @@
 // Image files for the "Image" textures: JPEG (libjpeg-turbo), PNG (libpng),
 // TIFF (libtiff), BMP and TGA (stb_image). Pictures are read once, shrunk to
 // what a preview can show and kept in a small cache, since the editor asks
-// for the same image over and over while the user edits other values.
+// for the same image over and over while the user edits other values (the
+// cache holds at most 48 MB of pictures, about five of the largest kept).
 //
 // No file may cost a preview more than a moment and a bounded amount of
 // memory, whatever its header claims: each decoder refuses, before the
@@ -19,20 +20,37 @@
 
 namespace vantorel::engine {
 
+// The picture as previews show it, at one size: each texel the color laid
+// over the entity's neutral gray by its alpha (transparent parts show that
+// gray), red in the low byte, then green and blue.
+struct ImageLevel {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> texels;  // row-major from the top
+};
+
 struct ImageData {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  // row-major from the top, straight alpha
-    // The same pixels as previews show them, three channels from 0 to 1:
-    // transparent parts show the neutral gray of the entity's color.
-    // Filled by prepare(), once, so that a lookup only blends four of them.
-    std::vector<float> shown;
+    // levels[0] is the picture at this size, each next level the average of
+    // 2 x 2 texels of the one before, down to a single texel. A picture
+    // whose texels are much smaller than the samples that look at it would
+    // only flicker, and reading it misses the processor's caches at every
+    // sample; the matching level is smooth and small. Filled by prepare(),
+    // once, so that a lookup only blends four texels of one level.
+    std::vector<ImageLevel> levels;
 
     void prepare();
-    // Bilinear lookup in the prepared picture; u, v in [0, 1] across it,
-    // v = 0 at the bottom. Wraps around the edges when repeat, else clamps
-    // to them.
-    Color sample(double u, double v, bool repeat) const;
+    // The level for samples that each span this many texels of levels[0]:
+    // the one whose texels come nearest to the size of a sample.
+    int levelFor(double texelsPerSample) const;
+    // Bilinear lookup in a prepared level; u, v in [0, 1] across it, v = 0
+    // at the bottom. Wraps around the edges when repeat, else clamps to
+    // them.
+    Color sample(double u, double v, bool repeat, int level = 0) const;
+    // What the picture holds in memory.
+    size_t bytes() const;
 };
 
 // Files whose header declares more pixels than this are refused before any

@@ -60,7 +60,9 @@ public:
           camera_(static_cast<double>(request.size.width) / request.size.height),
           transform_(resolvedMapping(request, object_), frame_),
           keyLight_(kKeyLightPerIntensity * request.lightIntensity),
-          highlightFrom_(highlightStart(request.finish, keyLight_))
+          highlightFrom_(highlightStart(request.finish, keyLight_)),
+          imageLevel_(request.texture.imageLevelFor([this](double x, double y) { return mappedAt(x, y); },
+                                                    1.0 / request.size.width, 1.0 / request.size.height, frame_.span))
     {
     }
 
@@ -107,7 +109,20 @@ private:
 
     Color textureAt(Vec3 local) const
     {
-        return request_.texture.colorAt(transform_(local), frame_.span, request_.tile);
+        return request_.texture.colorAt(transform_(local), frame_.span, request_.tile, imageLevel_);
+    }
+
+    // The mapped point the object shows at a view position, if any: how the
+    // image level is found (the samples of a pixel lie 1 / width apart).
+    std::optional<Vec3> mappedAt(double x, double y) const
+    {
+        if (object_.kind() == SceneKind::Background)
+            return transform_(object_.backdropPoint(x, y));
+        const Ray ray = camera_.rayThrough(x, y);
+        ObjectHit hit;
+        if (!object_.intersect(ray, hit))
+            return std::nullopt;
+        return transform_(object_.surface(ray, hit).local);
     }
 
     Color trace(const Ray &ray, Bounces bounces) const
@@ -194,6 +209,7 @@ private:
     MappingTransform transform_;
     double keyLight_;
     double highlightFrom_;
+    int imageLevel_;
 };
 
 void renderRow(const SceneShader &shader, int width, int height, int row, uint32_t *out)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <limits>
 
 namespace vantorel::engine {
 
@@ -67,10 +68,11 @@ Color missingImage(ImageCoord c)
     return odd ? Color{0.85, 0.1, 0.1} : Color{1, 1, 1};
 }
 
-Color imageColor(const Texture &texture, Vec3 mapped, double span, bool repeat)
+Color imageColor(const Texture &texture, Vec3 mapped, double span, bool repeat, int level)
 {
-    const Vec3 q = texture.patternPoint(mapped);
-    ImageCoord c = imageCoord(q, span);
+    // imageCoord of the pattern point, with one division each way.
+    ImageCoord c{(mapped.x - texture.center.x) / (texture.scale.x * span) + 0.5,
+                 (mapped.y - texture.center.y) / (texture.scale.y * span) + 0.5};
     if (!std::isfinite(c.u) || !std::isfinite(c.v))
         return kEntityColor;
     const bool inside = c.u >= 0 && c.u < 1 && c.v >= 0 && c.v < 1;
@@ -80,7 +82,7 @@ Color imageColor(const Texture &texture, Vec3 mapped, double span, bool repeat)
         c = {frac(c.u), frac(c.v)};
         return missingImage(c);
     }
-    return texture.image->sample(c.u, c.v, repeat);
+    return texture.image->sample(c.u, c.v, repeat, level);
 }
 
 } // namespace
@@ -108,7 +110,34 @@ void Texture::setPlacement(Vec3 patternCenter, Vec3 patternScale)
     scale = pick(patternScale, type->scaleBoxes, 1);
 }
 
-Color Texture::colorAt(Vec3 mapped, double span, bool repeat) const
+int Texture::imageLevelFor(const MappedAt &mappedAt, double stepX, double stepY, double span) const
+{
+    if (type->kind != K::Image || !image || image->levels.size() < 2)
+        return 0;
+    // Where a seam of a projection or the object's outline lies between a
+    // position and its neighbour, the step looks huge: the smallest found
+    // is what counts.
+    constexpr int kProbes = 16;  // each way
+    double finest = std::numeric_limits<double>::infinity();
+    const auto texelAt = [&](Vec3 mapped) {
+        const ImageCoord c = imageCoord(patternPoint(mapped), span);
+        return std::array<double, 2>{c.u * image->width, c.v * image->height};
+    };
+    for (int j = 0; j < kProbes; ++j)
+        for (int i = 0; i < kProbes; ++i) {
+            const double x = (i + 0.5) * 2 / kProbes - 1, y = (j + 0.5) * 2 / kProbes - 1;
+            const auto here = mappedAt(x, y), right = mappedAt(x + stepX, y), up = mappedAt(x, y + stepY);
+            if (!here || !right || !up)
+                continue;
+            const auto t = texelAt(*here), tr = texelAt(*right), tu = texelAt(*up);
+            const double across = std::hypot(tr[0] - t[0], tr[1] - t[1]), upward = std::hypot(tu[0] - t[0], tu[1] - t[1]);
+            if (std::isfinite(across) && std::isfinite(upward))
+                finest = std::min(finest, std::max(across, upward));
+        }
+    return std::isfinite(finest) ? image->levelFor(finest) : 0;
+}
+
+Color Texture::colorAt(Vec3 mapped, double span, bool repeat, int imageLevel) const
 {
     const Vec3 q = patternPoint(mapped);
     switch (type->kind) {
@@ -117,7 +146,7 @@ Color Texture::colorAt(Vec3 mapped, double span, bool repeat) const
     case K::SolidColor:
         return colorMap.entry(0);
     case K::Image:
-        return imageColor(*this, mapped, span, type->repeat.value_or(repeat));
+        return imageColor(*this, mapped, span, type->repeat.value_or(repeat), imageLevel);
     case K::Gradient:
         return colorMap.at(gradientPattern(q));
     case K::Grit:

@@ -7,6 +7,7 @@
 #include "Mapping.h"
 #include "Patterns.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -52,8 +53,17 @@ struct Texture {
     void setPlacement(Vec3 patternCenter, Vec3 patternScale);
 
     // The color at a mapped point. span is the size of one image copy;
-    // repeat says whether images repeat beyond it (the tile flag).
-    Color colorAt(Vec3 mapped, double span, bool repeat) const;
+    // repeat says whether images repeat beyond it (the tile flag);
+    // imageLevel is the image's level to look in (see imageLevelFor).
+    Color colorAt(Vec3 mapped, double span, bool repeat, int imageLevel = 0) const;
+    // The level of the image a picture draws with: found from where the
+    // object shows a few view positions and their neighbours one sample
+    // (step, in view units) to the right and up, so that its texels are no
+    // larger than the samples where the picture needs the finest detail.
+    // mappedAt gives the mapped point the object shows at a view position
+    // (x, y in [-1, 1], y up), or nothing where it shows no object.
+    using MappedAt = std::function<std::optional<Vec3>(double x, double y)>;
+    int imageLevelFor(const MappedAt &mappedAt, double stepX, double stepY, double span) const;
     // The pattern-space point of a mapped point.
     Vec3 patternPoint(Vec3 mapped) const { return (mapped - center) / scale; }
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +106,78 @@ TEST_F(ImageFiles, LargeJpegArrivesAtPreviewSize)
     EXPECT_EQ(image->height, 500);
     expectPixel(*image, 100, 250, 255, 0, 0, 255, 8);
     expectPixel(*image, 700, 250, 0, 0, 255, 255, 8);
+}
+
+// A picture is read once while its file stays as it is: asked again, the
+// kept picture comes back; a file written anew is read anew.
+TEST_F(ImageFiles, KeptPictureServesUntilTheFileChanges)
+{
+    const std::string file = path("kept.bmp");
+    ASSERT_TRUE(writers::writeBmp(file, 4, 4, [](int, int) { return 0xFF0000u; }));
+    const auto first = loadImageFile(file).image;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(loadImageFile(file).image, first);
+    ASSERT_TRUE(writers::writeBmp(file, 4, 4, [](int, int) { return 0x0000FFu; }));
+    const timespec later[2] = {{1, 0}, {1, 0}};  // the same size: only the time tells
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), later, 0), 0);
+    const auto second = loadImageFile(file).image;
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    expectPixel(*second, 0, 0, 0, 0, 255, 255, 0);
+}
+
+// The levels a lookup blends from: each half the size of the one before,
+// the average of its 2 x 2 texels, down to one texel; transparent parts
+// show the neutral gray.
+TEST(ImageLevels, HalveToOneTexelAveragingWhatTheyCover)
+{
+    ImageData image;
+    image.width = 5;
+    image.height = 3;
+    // Columns black, white, black, white, white; the last row's first
+    // pixel transparent.
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const uint8_t v = x % 2 || x == 4 ? 255 : 0;
+            image.rgba.insert(image.rgba.end(), {v, v, v, static_cast<uint8_t>(x == 0 && y == 2 ? 0 : 255)});
+        }
+    image.prepare();
+    const std::pair<int, int> sizes[] = {{5, 3}, {3, 2}, {2, 1}, {1, 1}};
+    ASSERT_EQ(image.levels.size(), std::size(sizes));
+    for (size_t i = 0; i < image.levels.size(); ++i) {
+        EXPECT_EQ(image.levels[i].width, sizes[i].first) << i;
+        EXPECT_EQ(image.levels[i].height, sizes[i].second) << i;
+        EXPECT_EQ(image.levels[i].texels.size(), static_cast<size_t>(sizes[i].first) * sizes[i].second) << i;
+    }
+    EXPECT_EQ(image.levels[0].texels[10], 0x808080u) << "transparent shows the gray";
+    EXPECT_EQ(image.levels[1].texels[0], 0x808080u) << "black and white average to gray";
+    EXPECT_EQ(image.levels[1].texels[2], 0xFFFFFFu) << "an odd last column averages with itself";
+
+    // At a texel's center a lookup gives that texel; halfway between two
+    // it gives their mean, across the edge too when the picture repeats.
+    const auto red = [&](double u, double v, bool repeat, int level) { return image.sample(u, v, repeat, level).r; };
+    EXPECT_DOUBLE_EQ(red(0.5 / 5, 0.5, false, 0), 0.0);
+    EXPECT_DOUBLE_EQ(red(1.5 / 5, 0.5, false, 0), 1.0);
+    EXPECT_NEAR(red(1.0 / 5, 0.5, false, 0), 0.5, 1e-9);
+    EXPECT_NEAR(red(0.0, 5.0 / 6, true, 0), 0.5, 1e-9) << "the first column blends with the last";
+    EXPECT_DOUBLE_EQ(red(0.0, 5.0 / 6, false, 0), 0.0) << "a single copy keeps its edge";
+    EXPECT_NEAR(red(-1.7, 4.5, true, 0), 1.0, 1e-2) << "a copy further on";
+    EXPECT_EQ(red(0.3, 0.4, true, 9), red(0.9, 0.1, false, 3)) << "beyond the last level, the last";
+}
+
+// Samples that each cover many texels read the level whose texels are
+// about their size.
+TEST(ImageLevels, LevelMatchesTheSampleSize)
+{
+    ImageData image;
+    image.width = image.height = 1024;
+    image.rgba.assign(1024 * 1024 * 4, 255);
+    image.prepare();
+    ASSERT_EQ(image.levels.size(), 11u);
+    const std::pair<double, int> cases[] = {{0, 0}, {1, 0}, {1.4, 0}, {1.5, 1}, {2, 1}, {2.9, 2}, {4, 2},
+                                            {100, 7}, {1e9, 10}};
+    for (const auto &[texels, level] : cases)
+        EXPECT_EQ(image.levelFor(texels), level) << texels;
 }
 
 TEST_F(ImageFiles, HostileFilesGiveNoPictureOrASaneOne)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace vantorel::engine {
 namespace {
 
@@ -91,6 +93,46 @@ TEST(Mapping, TileRepeatsTheCopySingleLeavesTheEntityColor)
     // The older name says "no repeat" itself, whatever the tile flag.
     t.type = &textureTypeNamed("Image No Repeat");
     EXPECT_EQ(t.colorAt(beyond, span, true), kEntityColor);
+}
+
+// A picture reads the image level whose texels are about as large as its
+// samples where the object shows the finest detail: the more copies the
+// view shows, the coarser the level.
+TEST(Mapping, ImageLevelFollowsTheSamplesOnTheImage)
+{
+    auto image = std::make_shared<ImageData>();
+    image->width = image->height = 1024;
+    image->rgba.assign(1024 * 1024 * 4, 200);
+    image->prepare();
+    Texture t;
+    t.type = &textureTypeNamed("Image");
+    t.image = image;
+    const double span = 2;
+    // The view across k copies; a sample step across 1024 * k * step / 2 texels.
+    const auto across = [](double k) {
+        return [k](double x, double y) { return std::optional<Vec3>(Vec3{x * k, y * k, 0}); };
+    };
+    const struct {
+        const char *what;
+        Texture::MappedAt mappedAt;
+        double step;
+        double scale;
+        int level;
+    } cases[] = {
+        {"two copies, 2 texels a sample", across(2), 1.0 / 512, 1, 1},
+        {"two copies, half a texel a sample", across(2), 1.0 / 2048, 1, 0},
+        {"thirty-two copies", across(32), 1.0 / 256, 1, 6},
+        {"texture scaled to half", across(2), 1.0 / 512, 0.5, 2},
+        {"the finest part counts",
+         [](double x, double y) { return std::optional<Vec3>(Vec3{x, y, 0} * (x < 0 ? 32 : 2)); }, 1.0 / 512, 1, 1},
+        {"no object shown", [](double, double) { return std::optional<Vec3>(); }, 1.0 / 512, 1, 0},
+    };
+    for (const auto &c : cases) {
+        t.setPlacement({}, {c.scale, c.scale, 1});
+        EXPECT_EQ(t.imageLevelFor(c.mappedAt, c.step, c.step, span), c.level) << c.what;
+    }
+    t.type = &textureTypeNamed("Marble");
+    EXPECT_EQ(t.imageLevelFor(across(32), 1.0 / 256, 1.0 / 256, span), 0) << "no image";
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // Whole pictures: their size, their independence from the thread count,
 // and one look per texture type.
+#include "ImageWriters.h"
 #include "Renderer.h"
 #include "SampleMaterials.h"
 
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <set>
 
 namespace vantorel::engine {
@@ -121,6 +124,30 @@ TEST(Picture, FinishAndLightChangeThePicture)
     EXPECT_NE(draw(glass), reference);
     EXPECT_NE(draw(metal), reference);
     EXPECT_NE(draw(base, 3.0), reference);
+}
+
+// A photo of finer detail than the preview can show draws as its colors
+// average out, not as the stray pattern of whichever pixels the samples
+// happen to hit: a checker of single black and white pixels on a small
+// sphere looks as the plain gray between them does.
+TEST(Picture, FineImageDetailAveragesOut)
+{
+    const auto draw = [](uint32_t odd, uint32_t even) {
+        const auto file = std::filesystem::temp_directory_path() / ("vantorel-fine-" + std::to_string(::getpid()) + ".bmp");
+        EXPECT_TRUE(writers::writeBmp(file.string(), 1024, 1024, [&](int x, int y) { return (x + y) % 2 ? odd : even; }));
+        samples::SampleMaterial m;
+        m.type = "Image";
+        Picture p = renderPreview(prepareRequest(m.request("sphere", size(64, 64), file.c_str())), 2);
+        std::filesystem::remove(file);
+        return p;
+    };
+    const Picture checker = draw(0xFFFFFF, 0), gray = draw(0x808080, 0x808080);
+    int worst = 0;
+    for (size_t i = 0; i < checker.argb.size(); ++i)
+        for (int shift : {0, 8, 16})
+            worst = std::max(worst, std::abs(static_cast<int>(checker.argb[i] >> shift & 0xFF) -
+                                             static_cast<int>(gray.argb[i] >> shift & 0xFF)));
+    EXPECT_LE(worst, 4);
 }
 
 } // namespace
