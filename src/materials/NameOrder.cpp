@@ -193,16 +193,29 @@ QStringList mergedSorted(const QStringList &sorted, const QStringList &added, co
     if (added.size() > sorted.size() / 16)
         return sortedUnique(sorted + added, collator);
     const QStringList fresh = sortedUnique(added, collator);
+    // Each place is found by a binary search of the sorted texts: ASCII
+    // names compare by their ranks there too, as they were sorted.
+    const AsciiRanks *ranks = sorted.size() >= FewTexts ? &ranksOf(collator) : nullptr;
+    if (ranks && !ranks->usable)
+        ranks = nullptr;
+    std::string textRanks, otherRanks;
+    bool textAscii = false;
+    const auto compareWithText = [&](const QString &other, const QString &text) {
+        if (textAscii && toRanks(other, *ranks, otherRanks))
+            return otherRanks.compare(textRanks);
+        return compareTexts(collator, other, text);
+    };
     QStringList merged;
     merged.reserve(sorted.size() + fresh.size());
     auto from = sorted.begin();
     for (const QString &text : fresh) {
+        textAscii = ranks && toRanks(text, *ranks, textRanks);
         const auto place = std::lower_bound(from, sorted.end(), text, [&](const QString &e, const QString &t) {
-            return compareTexts(collator, e, t) < 0;
+            return compareWithText(e, t) < 0;
         });
         for (; from != place; ++from)
             merged << *from;
-        if (place == sorted.end() || compareTexts(collator, *place, text) != 0)
+        if (place == sorted.end() || compareWithText(*place, text) != 0)
             merged << text;
     }
     for (; from != sorted.end(); ++from)
