@@ -657,6 +657,22 @@ Möchten Sie sie endgültig löschen?</translation>
             <source>The image is too large for a preview.</source>
             <translation>Das Bild ist für eine Vorschau zu groß.</translation>
         </message>
+        <message id="5150">
+            <source>List</source>
+            <translation>Liste</translation>
+        </message>
+        <message id="5151">
+            <source>Grid</source>
+            <translation>Kacheln</translation>
+        </message>
+        <message id="5152">
+            <source>Up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="5153">
+            <source>Back to the folder above (Backspace)</source>
+            <translation>Zurück zum übergeordneten Ordner (Rücktaste)</translation>
+        </message>
         <message id="6001">
             <source>Render Settings</source>
             <translation>Rendereinstellungen</translation>

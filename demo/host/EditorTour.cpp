@@ -40,6 +40,9 @@ bool clickButton(QWidget &window, const char *name)
 
 bool clickTreeEntry(QWidget &window, const QString &text)
 {
+    // The dialog may have been left showing its grid.
+    if (auto *list = window.findChild<QAbstractButton *>(QStringLiteral("ListViewButton")); list && !list->isChecked())
+        list->click();
     auto *tree = window.findChild<QAbstractItemView *>(QStringLiteral("PresetTree"));
     if (!tree || !tree->model())
         return false;

@@ -4,9 +4,14 @@
 #include "EditorTour.h"
 #include "SunCalculatorDialog.h"
 
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
+#include <QTimer>
 
 namespace demo {
 
@@ -48,6 +53,46 @@ TourView materialChosen()
             }};
 }
 
+// Thumbnails are drawn in the background once their rows are painted: the
+// window is painted, and given time until its picture stops changing.
+void waitForThumbnails(QWidget &window)
+{
+    QImage before = window.grab().toImage();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 3000) {
+        QEventLoop pause;
+        QTimer::singleShot(150, &pause, &QEventLoop::quit);
+        pause.exec();
+        const QImage now = window.grab().toImage();
+        if (now == before && waited.elapsed() > 450)
+            return;
+        before = now;
+    }
+}
+
+// The tour's view of the material dialog as materialChosen() left it, with
+// each material's thumbnail drawn.
+TourView thumbnailsDrawn()
+{
+    return {QStringLiteral("Chosen"), [](QWidget &window) {
+                materialChosen().show(window);
+                waitForThumbnails(window);
+            }};
+}
+
+// The library page's grid: the folder of the material called name, with it
+// chosen.
+TourView gridOf(const QString &name)
+{
+    return {QStringLiteral("Grid"), [name](QWidget &window) {
+                clickTreeEntry(window, name);
+                if (auto *grid = window.findChild<QAbstractButton *>(QStringLiteral("GridViewButton")))
+                    grid->click();
+                waitForThumbnails(window);
+            }};
+}
+
 } // namespace
 
 const std::vector<HostAction> &hostActions()
@@ -78,7 +123,7 @@ const std::vector<HostAction> &hostActions()
              return session.assignMaterial(drawing, entity);
          },
          true,
-         {materialChosen()}},
+         {thumbnailsDrawn()}},
         {QObject::tr("&Background..."), QKeySequence(Qt::CTRL | Qt::Key_B), QObject::tr("Choose the background material"),
          QObject::tr("MaterialsProperties: the background's material and mapping through ShowBG"),
          QStringLiteral("MaterialsPropertiesDialog-Background"),
@@ -93,7 +138,9 @@ const std::vector<HostAction> &hostActions()
          [](HostSession &session, Drawing &drawing, std::size_t, QWidget *) {
              session.browseLibrary(drawing);
              return false;
-         }},
+         },
+         false,
+         {gridOf(QStringLiteral("Green Marble.tex"))}},
         {QObject::tr("&Render Settings..."), QKeySequence(Qt::CTRL | Qt::Key_R),
          QObject::tr("Set the rendering quality, shadows, floor, site and output image"),
          QObject::tr("RenderOptions: write the drawing's render settings and site, Show, act on the command, "

@@ -1,25 +1,30 @@
 #include "assignment/MaterialLibraryPage.h"
 
+#include "assignment/MaterialGrid.h"
+#include "assignment/MaterialItemDelegate.h"
 #include "assignment/MaterialTree.h"
 #include "assignment/MaterialsPropertiesDialog.h"
 #include "editor/MaterialEditorDialog.h"
 #include "frame/dialogs/Controls.h"
 #include "frame/dialogs/MessageBoxes.h"
+#include "frame/dialogs/ReadingOrder.h"
 #include "frame/strings/Strings.h"
 #include "materials/ApplicationGlobal.h"
 #include "materials/LibraryEntryPath.h"
 #include "materials/MaterialLibrary.h"
 #include "materials/MaterialSave.h"
+#include "preview/ThumbnailCache.h"
 
 #include <vantorel/clsMaterial.h>
 #include <vantorel/clsMaterialList.h>
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +53,28 @@ const ButtonRow filterOptions[] = {
     {"ShowAllButton", Sid::All},
 };
 
+// In the order of MaterialLibraryPage::View.
+const ButtonRow viewOptions[] = {
+    {"ListViewButton", Sid::ListView},
+    {"GridViewButton", Sid::GridView},
+};
+
+// A group of options below each other in a frame without caption.
+template <std::size_t N>
+KavoFrame *optionFrame(QWidget *parent, const QString &name, const ButtonRow (&rows)[N],
+                       std::array<QRadioButton *, N> &options)
+{
+    auto *frame = Controls::named(new KavoFrame(parent), name);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(6, 6, 6, 4);
+    layout->setSpacing(2);
+    for (std::size_t i = 0; i < N; ++i) {
+        options[i] = Controls::make<QRadioButton>(frame, QString::fromLatin1(rows[i].name), rows[i].captionId);
+        layout->addWidget(options[i]);
+    }
+    return frame;
+}
+
 // A material's name and its drawing handle, in a tree node's tag.
 const QChar Bar = QLatin1Char('|');
 
@@ -59,34 +86,6 @@ QString folderOf(const QString &name)
         last = name.lastIndexOf(QLatin1Char('/'));
     return last < 0 ? QString() : name.left(last + 1);
 }
-
-// The in-place label editor hands the new text to the page instead of
-// writing it into the node: the rename decides what the tree shows. The
-// rename runs after the editor has closed, since it may ask questions and
-// rebuild the tree the editor stands in.
-class LabelEditDelegate : public QStyledItemDelegate {
-public:
-    LabelEditDelegate(QTreeWidget &tree, MaterialLibraryPage &page) : QStyledItemDelegate(&tree), m_tree(tree), m_page(page) {}
-
-    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
-    {
-        auto *line = qobject_cast<QLineEdit *>(editor);
-        QTreeWidgetItem *node = m_tree.itemFromIndex(index);
-        if (!line || !node || line->text() == node->text(0))
-            return;
-        QMetaObject::invokeMethod(
-            &m_page,
-            [page = &m_page, node = QPersistentModelIndex(index), label = line->text(), tree = &m_tree] {
-                if (QTreeWidgetItem *edited = node.isValid() ? tree->itemFromIndex(node) : nullptr)
-                    Q_EMIT page->labelEdited(edited, label);
-            },
-            Qt::QueuedConnection);
-    }
-
-private:
-    QTreeWidget &m_tree;
-    MaterialLibraryPage &m_page;
-};
 
 // The tree of materials. Moving to another node with the keyboard chooses
 // it, as a click does: otherwise the highlighted node and the chosen
@@ -109,10 +108,12 @@ protected:
 } // namespace
 
 MaterialLibraryPage::MaterialLibraryPage(MaterialsPropertiesDialog &dialog, QWidget *parent)
-    : KavoFrame(parent), m_dialog(dialog)
+    : KavoFrame(parent), m_dialog(dialog), m_thumbnails(new ThumbnailCache(this))
 {
     Controls::setTag(this, Sid::MaterialLibrary);
 
+    // The search field, the grid's folder row and the tree or the grid on
+    // the left; the commands above the view and filter options on the right.
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(6, 8, 6, 6);
     layout->setHorizontalSpacing(8);
@@ -127,11 +128,21 @@ MaterialLibraryPage::MaterialLibraryPage(MaterialsPropertiesDialog &dialog, QWid
     m_tree = Controls::named(tree, QStringLiteral("PresetTree"));
     m_tree->setColumnCount(1);
     m_tree->setHeaderHidden(true);
+    // Every row has room for its thumbnail: one height for all, so the
+    // view never measures 100,000 rows.
+    m_tree->setUniformRowHeights(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    m_tree->setItemDelegate(new LabelEditDelegate(*m_tree, *this));
-    layout->addWidget(m_tree, 1, 0, 2, 1);
+    const MaterialItemDelegate::LabelEdited edited = [this](const QPersistentModelIndex &node, const QString &label) {
+        if (QTreeWidgetItem *item = m_tree->itemFromIndex(node))
+            Q_EMIT labelEdited(item, label);
+    };
+    m_tree->setItemDelegate(
+        new MaterialItemDelegate(*m_tree, *m_thumbnails, MaterialItemDelegate::Layout::Row, edited));
+    layout->addWidget(m_tree, 2, 0, 2, 1);
     m_filler = std::make_unique<MaterialTree>(*m_tree);
+
+    buildViews(layout, edited);
 
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(4);
@@ -140,53 +151,171 @@ MaterialLibraryPage::MaterialLibraryPage(MaterialsPropertiesDialog &dialog, QWid
         buttons->addWidget(m_buttons[i]);
     }
     buttons->addStretch();
-    layout->addLayout(buttons, 0, 1, 2, 1);
+    layout->addLayout(buttons, 0, 1, 3, 1);
 
-    auto *filterFrame = Controls::named(new KavoFrame(this), QStringLiteral("Frame1"));
-    auto *filterLayout = new QVBoxLayout(filterFrame);
-    filterLayout->setContentsMargins(6, 6, 6, 4);
-    filterLayout->setSpacing(2);
-    for (std::size_t i = 0; i < m_filter.size(); ++i) {
-        m_filter[i] = Controls::make<QRadioButton>(filterFrame, QString::fromLatin1(filterOptions[i].name), filterOptions[i].captionId);
-        filterLayout->addWidget(m_filter[i]);
-        // Selecting an option shows its entries.
-        connect(m_filter[i], &QRadioButton::toggled, this, [this](bool on) {
+    auto *options = new QVBoxLayout;
+    options->setSpacing(4);
+    options->addWidget(optionFrame(this, QStringLiteral("ViewFrame"), viewOptions, m_views));
+    options->addWidget(optionFrame(this, QStringLiteral("Frame1"), filterOptions, m_filter));
+    layout->addLayout(options, 3, 1, Qt::AlignBottom);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(2, 1);
+
+    // Selecting a filter option shows its entries.
+    for (QRadioButton *filter : m_filter)
+        connect(filter, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 fillTree();
         });
-    }
-    layout->addWidget(filterFrame, 2, 1, Qt::AlignBottom);
-    layout->setColumnStretch(0, 1);
-    layout->setRowStretch(1, 1);
+    for (std::size_t i = 0; i < m_views.size(); ++i)
+        connect(m_views[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                showView(static_cast<View>(i));
+        });
 
     // The search narrows the tree as the user types.
     connect(m_search, &QLineEdit::textChanged, this, [this] { fillTree(); });
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) { Q_EMIT nodeChosen(node); });
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *node) { Q_EMIT nodeChosen(node); });
 
-    // "All" is selected at load, without filling yet: the dialog fills the
-    // tree once everything is in place.
+    // "All" and the list are selected at load, without filling yet: the
+    // dialog fills the tree once everything is in place.
     const QSignalBlocker quiet(m_filter[2]);
     m_filter[2]->setChecked(true);
+    const QSignalBlocker quietView(m_views[ListView]);
+    m_views[ListView]->setChecked(true);
 
     connectCommands();
 }
 
+void MaterialLibraryPage::buildViews(QGridLayout *layout, const MaterialItemDelegate::LabelEdited &edited)
+{
+    // The grid shows the tree's own nodes and shares its selection: one
+    // choice, whichever view made it.
+    m_grid = Controls::named(new MaterialGrid(this), QStringLiteral("PresetGrid"));
+    m_grid->setModel(m_tree->model());
+    m_grid->setSelectionModel(m_tree->selectionModel());
+    m_grid->setItemDelegate(
+        new MaterialItemDelegate(*m_grid, *m_thumbnails, MaterialItemDelegate::Layout::Tile, edited));
+    m_grid->onChosen = [this](const QModelIndex &node) { Q_EMIT nodeChosen(m_tree->itemFromIndex(node)); };
+    m_grid->hide();
+    layout->addWidget(m_grid, 2, 0, 2, 1);
+
+    m_folderRow = new QWidget(this);
+    auto *row = new QHBoxLayout(m_folderRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    m_up = Controls::make<QPushButton>(m_folderRow, QStringLiteral("FolderUpButton"), Sid::FolderUp);
+    m_up->setToolTip(QString::number(static_cast<int>(Sid::FolderUpTip)));
+    row->addWidget(m_up);
+    m_folderName = Controls::make<QLabel>(m_folderRow, QStringLiteral("GridFolder"));
+    // A long path is shortened from its start: the folder's own name shows.
+    m_folderName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(m_folderName, 1);
+    m_folderRow->hide();
+    layout->addWidget(m_folderRow, 1, 0);
+
+    connect(m_up, &QPushButton::clicked, m_grid, &MaterialGrid::goUp);
+    connect(m_grid, &MaterialGrid::folderShown, this, &MaterialLibraryPage::showGridFolder);
+}
+
 MaterialLibraryPage::~MaterialLibraryPage() = default;
 
-void MaterialLibraryPage::onLoad() { m_search->setPlaceholderText(uiString(Sid::SearchMaterials)); }
+void MaterialLibraryPage::onLoad()
+{
+    m_search->setPlaceholderText(uiString(Sid::SearchMaterials));
+    m_views[m_dialog.rememberedView == GridView ? GridView : ListView]->setChecked(true);
+    showGridFolder();
+}
 
-void MaterialLibraryPage::clearSearch()
+void MaterialLibraryPage::prepareRun()
 {
     const QSignalBlocker quiet(m_search);
     m_search->clear();
+    m_revealChoice = true;
 }
 
 void MaterialLibraryPage::fillTree()
 {
     const bool library = !m_filter[1]->isChecked();
     const bool drawing = !m_filter[0]->isChecked();
+    // The grid stays in its folder while the tree is built again (after a
+    // rename, the editor, another filter), as long as the folder is there.
+    const QString open = view() == GridView ? MaterialTree::pathOf(m_tree->itemFromIndex(m_grid->rootIndex())) : QString();
     m_filler->fill(m_filler->entries(library, drawing), m_search->text());
+    const bool reveal = std::exchange(m_revealChoice, false);
+    if (view() != GridView)
+        return;
+    if (reveal) {
+        revealChoiceInGrid();
+        return;
+    }
+    QTreeWidgetItem *folder = open.isEmpty() ? nullptr : m_filler->find(open);
+    m_grid->showFolder(folder && MaterialTree::tag(*folder).isEmpty() ? m_tree->indexFromItem(folder) : QModelIndex());
+}
+
+MaterialLibraryPage::View MaterialLibraryPage::view() const
+{
+    return m_views[GridView]->isChecked() ? GridView : ListView;
+}
+
+void MaterialLibraryPage::showView(View shown)
+{
+    m_dialog.rememberedView = shown;
+    if (!m_views[shown]->isChecked()) {
+        m_views[shown]->setChecked(true); // comes back here through toggled
+        return;
+    }
+    const QModelIndex current = m_tree->currentIndex();
+    if (shown == GridView) {
+        // The folder the chosen node stands in, with the node chosen there.
+        m_grid->showFolder(current.isValid() ? current.parent() : QModelIndex());
+    } else {
+        // The tree opens down to what the grid showed: its chosen node, else
+        // the folder it had open.
+        QTreeWidgetItem *node = m_tree->itemFromIndex(current.isValid() ? current : m_grid->rootIndex());
+        if (node && node == m_tree->itemFromIndex(m_grid->rootIndex()))
+            node->setExpanded(true);
+        for (QTreeWidgetItem *up = node ? node->parent() : nullptr; up; up = up->parent())
+            up->setExpanded(true);
+        if (node)
+            m_tree->scrollToItem(node);
+    }
+    const bool hadFocus = m_tree->hasFocus() || m_grid->hasFocus();
+    m_grid->setVisible(shown == GridView);
+    m_folderRow->setVisible(shown == GridView);
+    m_tree->setVisible(shown == ListView);
+    if (hadFocus)
+        (shown == GridView ? static_cast<QWidget *>(m_grid) : m_tree)->setFocus();
+    // Tab follows where the controls now stand.
+    if (window()->isVisible()) {
+        layout()->activate();
+        ReadingOrder::applyTabOrder(window());
+    }
+    showGridFolder();
+}
+
+void MaterialLibraryPage::showGridFolder()
+{
+    const QTreeWidgetItem *folder = m_tree->itemFromIndex(m_grid->rootIndex());
+    const QString path = folder ? MaterialTree::pathOf(folder) : uiString(Sid::MaterialLibrary);
+    m_up->setEnabled(m_grid->canGoUp());
+    m_folderName->setToolTip(path);
+    m_folderName->setText(m_folderName->fontMetrics().elidedText(path, Qt::ElideLeft, m_folderName->width()));
+    // A screen reader names the grid by the folder it shows.
+    m_grid->setAccessibleName(path);
+}
+
+void MaterialLibraryPage::revealChoiceInGrid()
+{
+    QTreeWidgetItem *chosen = m_dialog.textureName.isEmpty() ? nullptr : m_filler->find(m_dialog.textureName);
+    if (chosen && MaterialTree::tag(*chosen).isEmpty())
+        chosen = nullptr; // a folder of that name
+    m_grid->showFolder(chosen && chosen->parent() ? m_tree->indexFromItem(chosen->parent()) : QModelIndex());
+    if (chosen) {
+        m_tree->setCurrentItem(chosen);
+        m_grid->scrollTo(m_tree->indexFromItem(chosen));
+    }
 }
 
 void MaterialLibraryPage::connectCommands()

@@ -5,16 +5,25 @@
 // A choice in the tree and the commands change the dialog's choice of
 // material; the form, which listens to the page's signals, shows it beside
 // the page.
+//
+// The tree shows each material's thumbnail. The List and Grid options
+// switch between the tree and a grid of larger thumbnails of one folder
+// (MaterialGrid), with Up and the folder's name above it; both views show
+// the same nodes with the same choice, and every command and the rename
+// work alike in either.
 #pragma once
 
 #include "controls/KavoFrame.h"
+#include "assignment/MaterialItemDelegate.h"
 #include "assignment/MaterialTree.h"
 
+#include <array>
 #include <memory>
 
-#include <array>
-
+class QGridLayout;
+class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
@@ -22,7 +31,9 @@ class QTreeWidgetItem;
 
 namespace vantorel {
 
+class MaterialGrid;
 class MaterialsPropertiesDialog;
+class ThumbnailCache;
 
 class MaterialLibraryPage : public KavoFrame {
     Q_OBJECT
@@ -40,9 +51,20 @@ public:
     void onLoad();
 
     QTreeWidget &tree() const { return *m_tree; }
-    // Empties the search field without filling the tree: each run starts
-    // with the whole tree, which its activation fills.
-    void clearSearch();
+    MaterialGrid &grid() const { return *m_grid; }
+    ThumbnailCache &thumbnails() const { return *m_thumbnails; }
+
+    // What each run starts with: the whole tree (the search field empty,
+    // without filling the tree, which the run's activation fills), and the
+    // grid at the folder of the chosen material.
+    void prepareRun();
+
+    // The tree (List) or the grid of the open folder (Grid). Switching
+    // keeps the choice: the grid opens the folder of the chosen node, the
+    // tree opens its folders down to the node the grid shows.
+    enum View { ListView, GridView };
+    void showView(View view);
+    View view() const;
 
     enum Command { New, Edit, Remove, Save, Reload, ReloadAll };
     QPushButton &button(Command command) const { return *m_buttons[command]; }
@@ -63,7 +85,12 @@ Q_SIGNALS:
     void labelEdited(QTreeWidgetItem *node, const QString &label);
 
 private:
+    void buildViews(QGridLayout *layout, const MaterialItemDelegate::LabelEdited &edited);
     void connectCommands();
+    // The grid's Up and folder name for the folder it shows.
+    void showGridFolder();
+    // Shows the chosen node (textureName) in the grid and selects it.
+    void revealChoiceInGrid();
     void chooseNode(const QTreeWidgetItem *node);
     void renameNode(QTreeWidgetItem *node, const QString &label);
     void newMaterial();
@@ -75,7 +102,15 @@ private:
     void removeMaterial();
 
     MaterialsPropertiesDialog &m_dialog;
+    ThumbnailCache *m_thumbnails;
     QTreeWidget *m_tree;
+    MaterialGrid *m_grid = nullptr;
+    QWidget *m_folderRow = nullptr;
+    QPushButton *m_up = nullptr;
+    QLabel *m_folderName = nullptr;
+    std::array<QRadioButton *, 2> m_views{};
+    // The next fill shows the chosen material in the grid.
+    bool m_revealChoice = false;
     std::unique_ptr<MaterialTree> m_filler;
     QLineEdit *m_search;
     std::array<QRadioButton *, 3> m_filter{};

@@ -20,13 +20,11 @@ const QChar Bar = QLatin1Char('|');
 
 int compareLabels(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive); }
 
-// Places one node among the children of parent: the existing node of an
-// equal label, or a new one at its sorted place. Siblings are always in
-// order, since every node goes in at its place, so the first sibling whose
-// label is not smaller is found by halving rather than by walking them all;
-// libraries of thousands of materials fill fast that way. made tells
-// whether the node is new.
-QTreeWidgetItem *place(QTreeWidgetItem &parent, const QString &label, int &counter, bool &made)
+// The place among the children of parent of the first sibling whose label
+// is not smaller than label. Siblings are always in order, since every node
+// goes in at its place, so it is found by halving rather than by walking
+// them all; libraries of thousands of materials fill fast that way.
+int lowerBound(const QTreeWidgetItem &parent, const QString &label)
 {
     int low = 0, high = parent.childCount();
     // The entries come sorted, so a node mostly goes after its last sibling:
@@ -40,15 +38,31 @@ QTreeWidgetItem *place(QTreeWidgetItem &parent, const QString &label, int &count
         else
             high = middle;
     }
-    if (low < parent.childCount() && compareLabels(parent.child(low)->text(0), label) == 0) {
+    return low;
+}
+
+// The child of parent labelled label (without regard to case), if any.
+QTreeWidgetItem *childLabelled(const QTreeWidgetItem &parent, const QString &label)
+{
+    const int at = lowerBound(parent, label);
+    return at < parent.childCount() && compareLabels(parent.child(at)->text(0), label) == 0 ? parent.child(at) : nullptr;
+}
+
+// Places one node among the children of parent: the existing node of an
+// equal label, or a new one at its sorted place. made tells whether the
+// node is new.
+QTreeWidgetItem *place(QTreeWidgetItem &parent, const QString &label, int &counter, bool &made)
+{
+    const int at = lowerBound(parent, label);
+    if (at < parent.childCount() && compareLabels(parent.child(at)->text(0), label) == 0) {
         made = false;
-        return parent.child(low);
+        return parent.child(at);
     }
     auto *node = new QTreeWidgetItem(QStringList{label});
     // The number alone: the key's text is made when asked for.
     node->setData(0, MaterialTree::KeyRole, counter);
     ++counter;
-    parent.insertChild(low, node);
+    parent.insertChild(at, node);
     made = true;
     return node;
 }
@@ -153,6 +167,25 @@ void MaterialTree::resetView(bool filtered)
     else
         m_tree.collapseAll();
     m_tree.scrollToTop();
+}
+
+QTreeWidgetItem *MaterialTree::find(const QString &entry) const
+{
+    QString path = entry.left(entry.indexOf(Bar));
+    path.replace(QLatin1Char('/'), Backslash);
+    QTreeWidgetItem *node = m_tree.invisibleRootItem();
+    for (const QString &label : path.split(Backslash, Qt::SkipEmptyParts))
+        if (!(node = childLabelled(*node, label)))
+            return nullptr;
+    return node == m_tree.invisibleRootItem() ? nullptr : node;
+}
+
+QString MaterialTree::pathOf(const QTreeWidgetItem *node)
+{
+    QStringList labels;
+    for (; node; node = node->parent())
+        labels.prepend(node->text(0));
+    return labels.join(Backslash);
 }
 
 QString MaterialTree::tag(const QTreeWidgetItem &node) { return node.data(0, TagRole).toString(); }

@@ -41,6 +41,15 @@ public:
     // afterwards.
     void fill(const QStringList &entries, const QString &filter = QString());
 
+    // The node that entry (a material's name, or a folder's path) stands
+    // as, found as the entry would be placed: "/" or "\" between folders,
+    // labels without regard to case, a leaf's handle left out. Null when
+    // the tree has none.
+    QTreeWidgetItem *find(const QString &entry) const;
+    // The labels from the top of the tree down to node, "\" between them;
+    // empty for none (the top level).
+    static QString pathOf(const QTreeWidgetItem *node);
+
     static QString tag(const QTreeWidgetItem &node);
     static QString key(const QTreeWidgetItem &node);
 

@@ -116,7 +116,7 @@ void MaterialsPropertiesDialog::finishPreparing(const RunVariant &variant)
     libraryMode = variant.library;
     // Each run starts with the whole tree: a search typed in the last run
     // would list only its matches.
-    f.libraryPage().clearSearch();
+    f.libraryPage().prepareRun();
     f.refreshPreview();
     // The run starts with the dialog becoming active.
     f.activate();

@@ -66,6 +66,9 @@ public:
     // 0 until they first change. Restored when the form loads.
     int rememberedBrightness = 0;
     int rememberedShape = 0;
+    // The library page's view the user last chose (MaterialLibraryPage::View:
+    // 0 the tree, 1 the grid); restored when the form loads.
+    int rememberedView = 0;
     // The preview shape the last run left, 0 (the sphere) before any.
     int rememberedShapeIndex() const;
 
