@@ -657,10 +657,6 @@ Möchten Sie sie endgültig löschen?</translation>
             <source>The image is too large for a preview.</source>
             <translation>Das Bild ist für eine Vorschau zu groß.</translation>
         </message>
-        <message id="5150">
-            <source>List</source>
-            <translation>Liste</translation>
-        </message>
         <message id="5151">
             <source>Grid</source>
             <translation>Kacheln</translation>

@@ -18,6 +18,7 @@
 #include <vantorel/clsMaterial.h>
 #include <vantorel/clsMaterialList.h>
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -52,28 +53,6 @@ const ButtonRow filterOptions[] = {
     {"ShowDrawingButton", Sid::Drawing},
     {"ShowAllButton", Sid::All},
 };
-
-// In the order of MaterialLibraryPage::View.
-const ButtonRow viewOptions[] = {
-    {"ListViewButton", Sid::ListView},
-    {"GridViewButton", Sid::GridView},
-};
-
-// A group of options below each other in a frame without caption.
-template <std::size_t N>
-KavoFrame *optionFrame(QWidget *parent, const QString &name, const ButtonRow (&rows)[N],
-                       std::array<QRadioButton *, N> &options)
-{
-    auto *frame = Controls::named(new KavoFrame(parent), name);
-    auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(6, 6, 6, 4);
-    layout->setSpacing(2);
-    for (std::size_t i = 0; i < N; ++i) {
-        options[i] = Controls::make<QRadioButton>(frame, QString::fromLatin1(rows[i].name), rows[i].captionId);
-        layout->addWidget(options[i]);
-    }
-    return frame;
-}
 
 // A material's name and its drawing handle, in a tree node's tag.
 const QChar Bar = QLatin1Char('|');
@@ -155,8 +134,18 @@ MaterialLibraryPage::MaterialLibraryPage(MaterialsPropertiesDialog &dialog, QWid
 
     auto *options = new QVBoxLayout;
     options->setSpacing(4);
-    options->addWidget(optionFrame(this, QStringLiteral("ViewFrame"), viewOptions, m_views));
-    options->addWidget(optionFrame(this, QStringLiteral("Frame1"), filterOptions, m_filter));
+    m_gridView = Controls::make<QCheckBox>(this, QStringLiteral("GridViewButton"), Sid::GridView);
+    options->addWidget(m_gridView, 0, Qt::AlignLeft);
+    auto *filterFrame = Controls::named(new KavoFrame(this), QStringLiteral("Frame1"));
+    auto *filterLayout = new QVBoxLayout(filterFrame);
+    filterLayout->setContentsMargins(6, 6, 6, 4);
+    filterLayout->setSpacing(2);
+    for (std::size_t i = 0; i < m_filter.size(); ++i) {
+        m_filter[i] = Controls::make<QRadioButton>(filterFrame, QString::fromLatin1(filterOptions[i].name),
+                                                   filterOptions[i].captionId);
+        filterLayout->addWidget(m_filter[i]);
+    }
+    options->addWidget(filterFrame);
     layout->addLayout(options, 3, 1, Qt::AlignBottom);
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(2, 1);
@@ -167,23 +156,17 @@ MaterialLibraryPage::MaterialLibraryPage(MaterialsPropertiesDialog &dialog, QWid
             if (on)
                 fillTree();
         });
-    for (std::size_t i = 0; i < m_views.size(); ++i)
-        connect(m_views[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                showView(static_cast<View>(i));
-        });
+    connect(m_gridView, &QCheckBox::toggled, this, [this](bool on) { showView(on ? GridView : ListView); });
 
     // The search narrows the tree as the user types.
     connect(m_search, &QLineEdit::textChanged, this, [this] { fillTree(); });
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) { Q_EMIT nodeChosen(node); });
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *node) { Q_EMIT nodeChosen(node); });
 
-    // "All" and the list are selected at load, without filling yet: the
-    // dialog fills the tree once everything is in place.
+    // "All" is selected at load, without filling yet: the dialog fills the
+    // tree once everything is in place.
     const QSignalBlocker quiet(m_filter[2]);
     m_filter[2]->setChecked(true);
-    const QSignalBlocker quietView(m_views[ListView]);
-    m_views[ListView]->setChecked(true);
 
     connectCommands();
 }
@@ -224,7 +207,7 @@ MaterialLibraryPage::~MaterialLibraryPage() = default;
 void MaterialLibraryPage::onLoad()
 {
     m_search->setPlaceholderText(uiString(Sid::SearchMaterials));
-    m_views[m_dialog.rememberedView == GridView ? GridView : ListView]->setChecked(true);
+    m_gridView->setChecked(m_dialog.rememberedView == GridView);
     showGridFolder();
 }
 
@@ -256,14 +239,14 @@ void MaterialLibraryPage::fillTree()
 
 MaterialLibraryPage::View MaterialLibraryPage::view() const
 {
-    return m_views[GridView]->isChecked() ? GridView : ListView;
+    return m_gridView->isChecked() ? GridView : ListView;
 }
 
 void MaterialLibraryPage::showView(View shown)
 {
     m_dialog.rememberedView = shown;
-    if (!m_views[shown]->isChecked()) {
-        m_views[shown]->setChecked(true); // comes back here through toggled
+    if (view() != shown) {
+        m_gridView->setChecked(shown == GridView); // comes back here through toggled
         return;
     }
     const QModelIndex current = m_tree->currentIndex();

@@ -6,8 +6,8 @@
 // material; the form, which listens to the page's signals, shows it beside
 // the page.
 //
-// The tree shows each material's thumbnail. The List and Grid options
-// switch between the tree and a grid of larger thumbnails of one folder
+// The tree shows each material's thumbnail. The Grid box switches between
+// the tree and a grid of larger thumbnails of one folder
 // (MaterialGrid), with Up and the folder's name above it; both views show
 // the same nodes with the same choice, and every command and the rename
 // work alike in either.
@@ -20,6 +20,7 @@
 #include <array>
 #include <memory>
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -59,7 +60,7 @@ public:
     // grid at the folder of the chosen material.
     void prepareRun();
 
-    // The tree (List) or the grid of the open folder (Grid). Switching
+    // The tree or the grid of the open folder (the Grid box). Switching
     // keeps the choice: the grid opens the folder of the chosen node, the
     // tree opens its folders down to the node the grid shows.
     enum View { ListView, GridView };
@@ -108,7 +109,7 @@ private:
     QWidget *m_folderRow = nullptr;
     QPushButton *m_up = nullptr;
     QLabel *m_folderName = nullptr;
-    std::array<QRadioButton *, 2> m_views{};
+    QCheckBox *m_gridView = nullptr;
     // The next fill shows the chosen material in the grid.
     bool m_revealChoice = false;
     std::unique_ptr<MaterialTree> m_filler;

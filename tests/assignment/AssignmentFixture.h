@@ -65,6 +65,7 @@ protected:
         MaterialsProperties().DoUnload();
         MaterialsPropertiesDialog::instance().rememberedBrightness = 0;
         MaterialsPropertiesDialog::instance().rememberedShape = 0;
+        MaterialsPropertiesDialog::instance().rememberedView = 0;
         MaterialsPropertiesDialog::instance().textureHandle.clear();
         ApplicationGlobal::materialList()->clear();
         props = std::make_shared<MaterialsProperties>();
@@ -84,11 +85,12 @@ protected:
     }
 
     // The request of the picture the dialog shows, once it has come (the
-    // preview is drawn on the preview thread).
+    // preview is drawn on the preview thread; the tree's thumbnails may be
+    // drawn after it).
     static const RecordedPreviewRequest &previewed()
     {
         EXPECT_TRUE(QTest::qWaitFor([] { return !MaterialsPropertiesDialog::instance().form().previewPending(); }, 5000));
-        return testengine::last();
+        return testengine::lastPreview();
     }
     // The picture the preview box shows, once the one asked for has come.
     static QPixmap previewShown(QWidget &w)

@@ -104,8 +104,8 @@ TEST_F(Strings, TheTableHoldsEveryIdOnceAndNamesEachOfTheSixtyFourTexts)
     // names the file going to the trash; the message boxes' Yes and No; and
     // the two tool tips of a number box whose text is not read as typed;
     // the preview's three tool tips for an image the engine did not draw;
-    // the library page's List and Grid views and the grid's Up with its tip.
-    EXPECT_EQ(ids.size(), 198 + 10 + 10 + 1 + 2 + 2 + 3 + 4);
+    // the library page's Grid box and the grid's Up with its tip.
+    EXPECT_EQ(ids.size(), 198 + 10 + 10 + 1 + 2 + 2 + 3 + 3);
     EXPECT_EQ(named, 64);
     // Every member of the table is filled by exactly one row.
     EXPECT_EQ(sizeof(StringTable), 64 * sizeof(QString));

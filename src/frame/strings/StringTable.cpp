@@ -171,8 +171,7 @@ constexpr StringRow rows[] = {
     {5144, "ImageFileMissing", "The image file cannot be found."},
     {5145, "ImageFileUnreadable", "The image file cannot be read."},
     {5146, "ImageTooLarge", "The image is too large for a preview."},
-    // The library page's two views of the tree and the way back up in the grid.
-    {5150, "ListView", "List"},
+    // The library page's grid of the open folder and its way back up.
     {5151, "GridView", "Grid"},
     {5152, "FolderUp", "Up"},
     {5153, "FolderUpTip", "Back to the folder above (Backspace)"},

@@ -12,6 +12,9 @@
 namespace {
 
 RecordedPreviewRequest last;
+// The last request drawn for a window or a named material: a preview, not
+// a library thumbnail, which has neither.
+RecordedPreviewRequest lastPreview;
 std::atomic<int> calls = 0;
 std::atomic<int> releases = 0;
 uint32_t pixels[6];
@@ -121,6 +124,8 @@ extern "C" __attribute__((visibility("default"))) vtl_picture *previewMaterial(
         last.cmapColors[i] = cmap_colors ? cmap_colors[i] : -999;
     }
     last.lightIntensity = light_intensity;
+    if (target_window != 0 || !last.materialFile.empty())
+        lastPreview = last;
 
     if (last.scene == "nothing")
         return nullptr;
@@ -133,6 +138,10 @@ extern "C" __attribute__((visibility("default"))) vtl_picture *previewMaterial(
 }
 
 extern "C" __attribute__((visibility("default"))) const RecordedPreviewRequest *testEngineLastRequest() { return &last; }
+extern "C" __attribute__((visibility("default"))) const RecordedPreviewRequest *testEngineLastPreviewRequest()
+{
+    return &lastPreview;
+}
 extern "C" __attribute__((visibility("default"))) int testEngineCalls() { return calls; }
 extern "C" __attribute__((visibility("default"))) int testEngineReleases() { return releases; }
 extern "C" __attribute__((visibility("default"))) void testEngineHold(int hold)

@@ -41,6 +41,12 @@ Fn entry(const char *name)
 
 // The last request the engine was given.
 inline const RecordedPreviewRequest &last() { return *entry<TestEngineLastRequestFn>("testEngineLastRequest")(); }
+// The last request for a window: the last preview, whatever thumbnails were
+// drawn since.
+inline const RecordedPreviewRequest &lastPreview()
+{
+    return *entry<TestEngineLastRequestFn>("testEngineLastPreviewRequest")();
+}
 // testEngineCalls, testEngineReleases, testEngineWaiting or
 // testEngineMostAtOnce.
 inline int count(const char *name) { return entry<TestEngineCountFn>(name)(); }
