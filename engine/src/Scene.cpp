@@ -130,7 +130,7 @@ bool PreviewObject::intersectLocal(const Ray &ray, ObjectHit &hit) const
     return false;
 }
 
-bool PreviewObject::nearsBounds(const Ray &ray) const { return meetsSphere(ray, halfExtent_.x); }
+bool PreviewObject::nearsBounds(const Ray &ray) const { return meetsSphere(ray, boundsRadius_); }
 
 bool PreviewObject::blocks(const Ray &ray) const
 {

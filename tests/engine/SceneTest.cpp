@@ -40,6 +40,36 @@ TEST(Stage, TheSphereShadowsOnlyWhatItHidesFromTheLight)
     }
 }
 
+// The cube and the upright square reach out to their corners: the bounds
+// that spare most rays the exact test enclose the whole object, not just
+// the sphere inside it. Each ray passes well inside the object but beyond
+// the radius of its largest inner sphere, whichever way the object is
+// turned about the vertical axis.
+TEST(Stage, CornersOfTheCubeAndTheSquareAreThere)
+{
+    const struct {
+        const char *what;
+        SceneKind kind;
+        double innerRadius;  // of the largest sphere inside the object
+        Ray ray;
+    } cases[] = {
+        // Inside the cylinder of radius 1.35 that the turned cube contains.
+        {"cube, along its top face", SceneKind::Cube, 1.35, {{-10, 0.5, 1.3}, {1, 0, 0}}},
+        {"cube, low down at one side", SceneKind::Cube, 1.35, {{0.9, -10, -1.2}, {0, 1, 0}}},
+        // The square (1.75 to each side) stands upright, turned less than
+        // sixty degrees away from the camera.
+        {"square, near its upper edge", SceneKind::Plane, 1.75, {{0.8, -10, 1.7}, {0, 1, 0}}},
+        {"square, near its lower edge", SceneKind::Plane, 1.75, {{-0.8, -10, -1.7}, {0, 1, 0}}},
+    };
+    for (const auto &c : cases) {
+        const PreviewObject object(c.kind, 1);
+        ObjectHit hit;
+        ASSERT_GT(length(c.ray.origin + c.ray.direction * -dot(c.ray.origin, c.ray.direction)), c.innerRadius) << c.what;
+        EXPECT_TRUE(object.intersect(c.ray, hit)) << c.what;
+        EXPECT_TRUE(object.blocks(c.ray)) << c.what;
+    }
+}
+
 // The sample library's sky: a gradient from deep blue to white, four units
 // wide, laid on the backdrop of the assignment dialog's square preview, or
 // fitted to a backdrop of any shape. Along any row the colors change
