@@ -1,7 +1,7 @@
 // How long a preview takes to draw: each texture type on a sphere at
 // 256 x 256, the reference scene (a marble sphere over the checkered
 // floor) with all cores and with two threads (bench/engine/povray/compare
-// sets it against POV-Ray), and a 24-megapixel photo used as an image
+// sets it against POV-Ray), with two threads also fully sampled, and a 24-megapixel photo used as an image
 // texture the first time it is shown and again.
 #include "ImageFile.h"
 #include "ImageWriters.h"
@@ -24,14 +24,18 @@ using namespace vantorel::engine;
 
 constexpr intptr_t kSize256 = 256 + 65536 * 256;
 
-void drawRequest(benchmark::State &state, const samples::SampleMaterial &material, int threads)
+void drawRequest(benchmark::State &state, const samples::SampleMaterial &material, int threads,
+                 Sampling sampling = Sampling::Adaptive)
 {
     const RawRequest raw = material.request("sphere", kSize256);
+    long long samples = 0;
     for (auto _ : state) {
-        Picture picture = renderPreview(prepareRequest(raw), threads);
+        Picture picture = renderPreview(prepareRequest(raw), threads, sampling);
+        samples = picture.samples;
         benchmark::DoNotOptimize(picture.argb.data());
     }
     state.counters["threads"] = threads;
+    state.counters["samples/pixel"] = static_cast<double>(samples) / (256.0 * 256.0);
 }
 
 // A 6000 x 4000 JPEG as dense as a real photo, written once per run: soft
@@ -113,6 +117,11 @@ void registerAll()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ReferenceMarble/2threads",
                                  [=](benchmark::State &s) { drawRequest(s, reference, 2); })
+        ->Unit(benchmark::kMillisecond);
+    // Every sample of every pixel, as the engine drew before it sampled
+    // adaptively.
+    benchmark::RegisterBenchmark("ReferenceMarble/2threads/fullSampling",
+                                 [=](benchmark::State &s) { drawRequest(s, reference, 2, Sampling::Full); })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ReferenceMarble/allCores",
                                  [=](benchmark::State &s) { drawRequest(s, reference, cores); })

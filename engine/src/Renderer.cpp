@@ -66,23 +66,33 @@ public:
     {
     }
 
-    // The mean color seen at a pixel's samples. Their camera rays are made
-    // first, all together: each waits on a square root and a division, and
-    // made side by side those overlap instead of queueing up.
-    Color pixel(const std::array<ViewPoint, kSamplesPerPixel> &samples) const
+    // The colors seen at a run of view points. Their camera rays are made
+    // four at a time: each waits on a square root and a division, and made
+    // side by side those overlap instead of queueing up.
+    void shade(const ViewPoint *points, int count, Color *out) const
     {
-        Color sum;
         if (object_.kind() == SceneKind::Background) {
-            for (const ViewPoint &s : samples)
-                sum += textureAt(object_.backdropPoint(s.x, s.y));
-            return sum * (1.0 / kSamplesPerPixel);
+            for (int i = 0; i < count; ++i)
+                out[i] = textureAt(object_.backdropPoint(points[i].x, points[i].y));
+            return;
         }
-        const auto ray = [&](int i) { return camera_.rayThrough(samples[i].x, samples[i].y); };
-        static_assert(kSamplesPerPixel == 4);
-        const std::array<Ray, kSamplesPerPixel> rays{ray(0), ray(1), ray(2), ray(3)};
-        for (const Ray &ray : rays)
-            sum += trace(ray, {});
-        return sum * (1.0 / kSamplesPerPixel);
+        const auto ray = [&](int i) { return camera_.rayThrough(points[i].x, points[i].y); };
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            const std::array<Ray, 4> rays{ray(i), ray(i + 1), ray(i + 2), ray(i + 3)};
+            for (int k = 0; k < 4; ++k)
+                out[i + k] = trace(rays[k], {});
+        }
+        for (; i < count; ++i)
+            out[i] = trace(ray(i), {});
+    }
+
+    // The colors of a pixel's 2 x 2 grid of samples.
+    std::array<Color, kSamplesPerPixel> pixel(const std::array<ViewPoint, kSamplesPerPixel> &samples) const
+    {
+        std::array<Color, kSamplesPerPixel> colors;
+        shade(samples.data(), kSamplesPerPixel, colors.data());
+        return colors;
     }
 
 private:
@@ -212,18 +222,229 @@ private:
     int imageLevel_;
 };
 
-void renderRow(const SceneShader &shader, int width, int height, int row, uint32_t *out)
+// Maps pixel positions to view points: x and y in pixels from the top
+// left corner of the picture.
+struct ViewGrid {
+    double toViewX, toViewY;
+    ViewGrid(int width, int height) : toViewX(2.0 / width), toViewY(2.0 / height) {}
+    ViewPoint at(double x, double y) const { return {x * toViewX - 1, 1 - y * toViewY}; }
+};
+
+// The full 2 x 2 grid of a pixel.
+std::array<ViewPoint, kSamplesPerPixel> pixelSamples(const ViewGrid &grid, int x, int y)
 {
-    const double toViewX = 2.0 / width, toViewY = 2.0 / height;
-    for (int x = 0; x < width; ++x) {
-        std::array<ViewPoint, kSamplesPerPixel> samples;
-        for (int j = 0; j < 2; ++j)
-            for (int i = 0; i < 2; ++i) {
-                const double sx = x + (i + 0.5) / 2, sy = row + (j + 0.5) / 2;
-                samples[j * 2 + i] = {sx * toViewX - 1, 1 - sy * toViewY};
-            }
-        out[x] = toArgb(shader.pixel(samples));
+    std::array<ViewPoint, kSamplesPerPixel> samples;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i)
+            samples[j * 2 + i] = grid.at(x + (i + 0.5) / 2, y + (j + 0.5) / 2);
+    return samples;
+}
+
+uint32_t meanOf(const std::array<Color, kSamplesPerPixel> &colors)
+{
+    Color sum;
+    for (const Color &c : colors)
+        sum += c;
+    return toArgb(sum * (1.0 / kSamplesPerPixel));
+}
+
+void renderRowFully(const SceneShader &shader, const ViewGrid &grid, int width, int row, uint32_t *out)
+{
+    for (int x = 0; x < width; ++x)
+        out[x] = meanOf(shader.pixel(pixelSamples(grid, x, row)));
+}
+
+// Adaptive sampling shades the first sample of every pixel's grid (its
+// upper left one) first; these lie one pixel apart. Where the four first
+// samples around a pixel's grid differ, the pixel takes its other three
+// samples and is exactly what full sampling draws. Elsewhere its other
+// samples are interpolated from those four, which over colors that run
+// smoothly gives the same mean at a quarter of the work.
+
+// A first sample's color, kept until the pixels around it are drawn.
+// Floats are plenty for that and halve the memory of the grid.
+struct StoredColor {
+    float r, g, b;
+    StoredColor() = default;
+    explicit StoredColor(Color c) : r(static_cast<float>(c.r)), g(static_cast<float>(c.g)), b(static_cast<float>(c.b)) {}
+    Color color() const { return {r, g, b}; }
+};
+
+// The first samples of every pixel and of one more column and row beyond
+// the picture, which the last pixels interpolate toward.
+class FirstSamples {
+public:
+    FirstSamples(int width, int height)
+        : columns_(width + 1), rows_(height + 1), colors_(static_cast<size_t>(columns_) * rows_)
+    {
     }
+    int rows() const { return rows_; }
+
+    void shadeRow(const SceneShader &shader, const ViewGrid &grid, int row)
+    {
+        std::vector<ViewPoint> points(static_cast<size_t>(columns_));
+        for (int x = 0; x < columns_; ++x)
+            points[x] = pixelSamples(grid, x, row)[0];
+        std::vector<Color> colors(points.size());
+        shader.shade(points.data(), columns_, colors.data());
+        StoredColor *out = &colors_[static_cast<size_t>(row) * columns_];
+        for (int x = 0; x < columns_; ++x)
+            out[x] = StoredColor(colors[x]);
+    }
+    const StoredColor &at(int x, int y) const { return colors_[static_cast<size_t>(y) * columns_ + x]; }
+
+private:
+    int columns_, rows_;
+    std::vector<StoredColor> colors_;
+};
+
+// How far apart the four first samples around a pixel's grid may lie (in
+// steps of 255, in any channel) before the pixel takes its full grid, and
+// how far a fully drawn pixel's samples may go beyond those four before its
+// neighbours take theirs too. Both are chosen with the tool
+// vantorel_engine_sampling_check, which compares adaptive sampling with
+// full sampling on every type and shape of the contact sheet.
+constexpr float kSpread = 3.0f / 255;
+constexpr float kSurprise = 2.0f / 255;
+
+// The smallest and largest value of each channel of some colors.
+struct Range {
+    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
+    void add(float r, float g, float b)
+    {
+        const float v[3] = {r, g, b};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], v[k]);
+            hi[k] = std::max(hi[k], v[k]);
+        }
+    }
+    bool holds(Color c, float margin) const
+    {
+        const double v[3] = {c.r, c.g, c.b};
+        for (int k = 0; k < 3; ++k)
+            if (v[k] > hi[k] + margin || v[k] < lo[k] - margin)
+                return false;
+        return true;
+    }
+    float width() const { return std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]}); }
+};
+
+// Draws the pixels whose first samples differ with their full grid, and
+// spreads to the neighbours of any pixel whose samples show what the first
+// samples did not: a vein or a joint thinner than a pixel that runs between
+// them.
+class AdaptivePixels {
+public:
+    AdaptivePixels(const SceneShader &shader, const ViewGrid &grid, const FirstSamples &first, Picture &picture)
+        : shader_(shader), grid_(grid), first_(first), picture_(picture),
+          claimed_(static_cast<size_t>(picture.width) * picture.height)
+    {
+    }
+
+    void refineRow(int y)
+    {
+        std::vector<std::pair<int, int>> pending;
+        int shaded = 0;
+        for (int x = 0; x < picture_.width; ++x) {
+            if (around(x, y).width() <= kSpread)
+                continue;
+            pending.emplace_back(x, y);
+            while (!pending.empty()) {
+                const auto [px, py] = pending.back();
+                pending.pop_back();
+                if (!claim(px, py))
+                    continue;
+                shaded += kSamplesPerPixel - 1;
+                if (refine(px, py))
+                    for (int j = std::max(0, py - 1); j <= std::min(picture_.height - 1, py + 1); ++j)
+                        for (int i = std::max(0, px - 1); i <= std::min(picture_.width - 1, px + 1); ++i)
+                            if (!claimed_[index(i, j)].load(std::memory_order_relaxed))
+                                pending.emplace_back(i, j);
+            }
+        }
+        shaded_ += shaded;
+    }
+
+    // The pixels no refinement reached: their samples interpolated from
+    // the first samples around them, weighted by nearness.
+    void finishRow(int y)
+    {
+        for (int x = 0; x < picture_.width; ++x) {
+            if (claimed_[index(x, y)].load(std::memory_order_relaxed))
+                continue;
+            const Color a = first_.at(x, y).color(), b = first_.at(x + 1, y).color();
+            const Color c = first_.at(x, y + 1).color(), d = first_.at(x + 1, y + 1).color();
+            picture_.argb[index(x, y)] = toArgb((a * 9 + (b + c) * 3 + d) * (1.0 / 16));
+        }
+    }
+
+    long long shaded() const { return shaded_; }
+
+private:
+    size_t index(int x, int y) const { return static_cast<size_t>(y) * picture_.width + x; }
+
+    bool claim(int x, int y)
+    {
+        uint8_t expected = 0;
+        return claimed_[index(x, y)].compare_exchange_strong(expected, 1);
+    }
+
+    // The colors of the four first samples around the pixel's grid: its own
+    // and its neighbours' to the right and below.
+    Range around(int x, int y) const
+    {
+        Range r;
+        for (int j = y; j <= y + 1; ++j)
+            for (int i = x; i <= x + 1; ++i) {
+                const StoredColor &c = first_.at(i, j);
+                r.add(c.r, c.g, c.b);
+            }
+        return r;
+    }
+
+    // Draws the pixel with its full grid, the first sample as it is; says
+    // whether its samples went beyond what the first samples showed.
+    bool refine(int x, int y)
+    {
+        const auto points = pixelSamples(grid_, x, y);
+        std::array<Color, kSamplesPerPixel> colors;
+        colors[0] = first_.at(x, y).color();
+        shader_.shade(points.data() + 1, kSamplesPerPixel - 1, colors.data() + 1);
+        picture_.argb[index(x, y)] = meanOf(colors);
+        const Range range = around(x, y);
+        return !std::all_of(colors.begin() + 1, colors.end(), [&](Color c) { return range.holds(c, kSurprise); });
+    }
+
+    const SceneShader &shader_;
+    const ViewGrid &grid_;
+    const FirstSamples &first_;
+    Picture &picture_;
+    std::vector<std::atomic<uint8_t>> claimed_;
+    std::atomic<long long> shaded_{0};
+};
+
+// Runs work(row) for rows 0 to rows - 1 on the given number of threads,
+// each taking the next row not yet taken.
+template <typename Work>
+void forEachRow(int rows, int threads, const Work &work)
+{
+    std::atomic<int> nextRow{0};
+    const auto run = [&] {
+        for (int row = nextRow++; row < rows; row = nextRow++)
+            work(row);
+    };
+    const int count = std::clamp(threads, 1, rows);
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < count; ++i) {
+        try {
+            helpers.emplace_back(run);
+        } catch (const std::system_error &) {
+            break;  // fewer threads draw the same pixels
+        }
+    }
+    run();
+    for (auto &t : helpers)
+        t.join();
 }
 
 } // namespace
@@ -239,31 +460,28 @@ int defaultThreadCount()
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-Picture renderPreview(const PreviewRequest &request, int threads)
+Picture renderPreview(const PreviewRequest &request, int threads, Sampling sampling)
 {
     Picture picture;
-    picture.width = request.size.width;
-    picture.height = request.size.height;
-    picture.argb.resize(static_cast<size_t>(picture.width) * picture.height);
+    const int width = request.size.width, height = request.size.height;
+    picture.width = width;
+    picture.height = height;
+    picture.argb.resize(static_cast<size_t>(width) * height);
     const SceneShader shader(request);
+    const ViewGrid grid(width, height);
+    const auto rowStart = [&](int row) { return &picture.argb[static_cast<size_t>(row) * width]; };
 
-    std::atomic<int> nextRow{0};
-    const auto work = [&] {
-        for (int row = nextRow++; row < picture.height; row = nextRow++)
-            renderRow(shader, picture.width, picture.height, row, &picture.argb[static_cast<size_t>(row) * picture.width]);
-    };
-    const int count = std::clamp(threads, 1, picture.height);
-    std::vector<std::thread> helpers;
-    for (int i = 1; i < count; ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error &) {
-            break;  // fewer threads draw the same pixels
-        }
+    if (sampling == Sampling::Full || hasHairlineDetail(request.texture.type->kind)) {
+        forEachRow(height, threads, [&](int row) { renderRowFully(shader, grid, width, row, rowStart(row)); });
+        picture.samples = static_cast<long long>(width) * height * kSamplesPerPixel;
+        return picture;
     }
-    work();
-    for (auto &t : helpers)
-        t.join();
+    FirstSamples first(width, height);
+    forEachRow(first.rows(), threads, [&](int row) { first.shadeRow(shader, grid, row); });
+    AdaptivePixels pixels(shader, grid, first, picture);
+    forEachRow(height, threads, [&](int row) { pixels.refineRow(row); });
+    forEachRow(height, threads, [&](int row) { pixels.finishRow(row); });
+    picture.samples = static_cast<long long>(width + 1) * (height + 1) + pixels.shaded();
     return picture;
 }
 

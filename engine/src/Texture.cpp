@@ -101,6 +101,22 @@ const TextureType &textureTypeNamed(std::string_view name)
     return kTypes[0];
 }
 
+bool hasHairlineDetail(TextureKind kind)
+{
+    switch (kind) {
+    case K::Image:
+    case K::Grit:
+    case K::Granite:
+    case K::Checker:
+    case K::SolidChecker:
+    case K::Tile:
+    case K::Brick:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Texture::setPlacement(Vec3 patternCenter, Vec3 patternScale)
 {
     const auto pick = [](Vec3 v, int count, double unused) {

@@ -36,6 +36,13 @@ std::span<const TextureType> textureTypes();
 // "Use Entity Color" for anything unknown.
 const TextureType &textureTypeNamed(std::string_view name);
 
+// Whether the type draws details that can be thinner than a pixel of a
+// preview however smooth the rest is: joints, grains and crystals, the crossings of
+// squares seen at a slant, the fine print of a photo. Such a detail can
+// pass between the corners of a pixel unseen, so these pictures take every
+// sample of every pixel.
+bool hasHairlineDetail(TextureKind kind);
+
 // The gray that stands for the entity's own color.
 inline constexpr Color kEntityColor = Color::gray(0.55);
 

@@ -104,6 +104,51 @@ TEST(Picture, EveryTextureTypeLooksDifferent)
     }
 }
 
+// Adaptive sampling shades one sample a pixel where nothing changes...
+TEST(Sampling, AFlatPictureTakesOneSampleAPixel)
+{
+    samples::SampleMaterial flat;
+    flat.type = "Solid Color";
+    const Picture p = renderPreview(prepareRequest(flat.request("background", size(40, 30))), 2);
+    EXPECT_EQ(p.samples, 41 * 31) << "the first sample of each pixel and of one more column and row";
+    EXPECT_EQ(p.argb, renderPreview(prepareRequest(flat.request("background", size(40, 30))), 2, Sampling::Full).argb);
+}
+
+// ...and where edges, shadows, highlights and veins are, it looks as full
+// sampling does: on average under half a step of 255, nowhere more than
+// eight. Types whose details can be thinner than a pixel are drawn fully.
+TEST(Sampling, AdaptiveLooksLikeFullSampling)
+{
+    const struct {
+        const char *type, *scene;
+        bool fully;
+    } cases[] = {{"Marble", "sphere", false}, {"Wood", "cube", false}, {"Onion", "plane", false},
+                 {"Brick", "sphere", true}, {"Checker", "cube", true}};
+    for (const auto &c : cases) {
+        samples::SampleMaterial m;
+        for (const auto &sample : samples::sampleMaterials())
+            if (sample.type == c.type)
+                m = sample;
+        const PreviewRequest request = prepareRequest(m.request(c.scene, size(96, 96)));
+        const Picture adaptive = renderPreview(request, 2);
+        const Picture full = renderPreview(request, 2, Sampling::Full);
+        long long total = 0;
+        int largest = 0;
+        for (size_t i = 0; i < full.argb.size(); ++i)
+            for (int shift : {0, 8, 16}) {
+                const int step = std::abs(int((adaptive.argb[i] >> shift) & 0xFF) - int((full.argb[i] >> shift) & 0xFF));
+                total += step;
+                largest = std::max(largest, step);
+            }
+        EXPECT_LT(static_cast<double>(total) / (3.0 * full.argb.size()), 0.5) << c.type << " on " << c.scene;
+        EXPECT_LE(largest, 8) << c.type << " on " << c.scene;
+        if (c.fully)
+            EXPECT_EQ(adaptive.samples, full.samples) << c.type << " on " << c.scene;
+        else
+            EXPECT_LT(adaptive.samples, full.samples * 3 / 4) << c.type << " on " << c.scene;
+    }
+}
+
 TEST(Picture, FinishAndLightChangeThePicture)
 {
     const auto base = samples::referenceMarble();
