@@ -31,8 +31,16 @@ done
 grep -q '^[0-9][0-9]*$' "$work/display" || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# A window mapped before openbox manages the display keeps no frame in Qt's
+# eyes, so the program starts only once openbox says it runs.
+openbox --sm-disable --startup "touch $work/managing" >"$work/openbox.log" 2>&1 &
 manager=$!
+for _ in $(seq 300); do
+    [ -e "$work/managing" ] && break
+    kill -0 "$manager" 2>/dev/null || break
+    sleep 0.1
+done
+[ -e "$work/managing" ] || { cat "$work/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
 
 unset WAYLAND_DISPLAY
 status=0
