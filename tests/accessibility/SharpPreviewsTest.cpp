@@ -55,7 +55,7 @@ protected:
     // What the engine was asked for, as width and height.
     static QSize askedFor()
     {
-        const intptr_t packed = testengine::last().targetSize;
+        const intptr_t packed = testengine::lastPreview().targetSize;
         return QSize(static_cast<int>(packed % 65536), static_cast<int>(packed / 65536));
     }
 
