@@ -1,6 +1,7 @@
 #include "editor/ColorMapPage.h"
 
 #include "frame/dialogs/Controls.h"
+#include "controls/ColorButton.h"
 #include "editor/ColorMapSlider.h"
 
 #include <QLabel>
@@ -39,6 +40,10 @@ ColorMapPage::ColorMapPage(QWidget *parent)
     , m_disabled(label(this, "ColormapDisabledMessage", Sid::NoColormapNeededForThisPattern))
 {
     Controls::setTag(this, Sid::ColorMap);
+    // The titles are laid out only when the page first shows, after the
+    // labels have found their inputs by where they stand: they are told.
+    m_valueRange->setBuddy(m_slider);
+    m_colors->setBuddy(m_slider->colorButton(0));
     m_disabled->setAlignment(Qt::AlignCenter);
     setColorMapOn(false);
 }

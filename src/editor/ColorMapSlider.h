@@ -39,6 +39,9 @@ public:
     // error when the label cannot show it; the value is kept all the same.
     void setValue(int idx, double value);
 
+    // The button of entry idx's color (0..4).
+    ColorButton *colorButton(int idx) const { return m_mapColor.at(static_cast<std::size_t>(idx)); }
+
     // The strip's geometry for the current width, in pixels.
     colormap::Strip strip() const { return m_strip; }
 

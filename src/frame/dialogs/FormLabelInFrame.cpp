@@ -55,7 +55,7 @@ private:
 void followPlaceholder(QLabel *label, QWidget *placeholder)
 {
     // For the keyboard and screen readers the label stands where it shows.
-    ReadingOrder::setContainer(label, placeholder->parentWidget());
+    ReadingOrder::setPlaceholder(label, placeholder);
     new Follower(label, placeholder);
 }
 

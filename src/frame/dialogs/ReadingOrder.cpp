@@ -16,7 +16,7 @@ namespace vantorel::ReadingOrder {
 
 namespace {
 
-const char *const ContainerProperty = "readingContainer";
+const char *const PlaceholderProperty = "readingPlaceholder";
 
 bool isWindowChild(const QWidget *w) { return !w->isWindow(); }
 
@@ -37,15 +37,18 @@ bool holdsFocusable(const QWidget *widget)
     return std::any_of(inside.begin(), inside.end(), [](const QWidget *w) { return chained(w); });
 }
 
-// The place of control in its container's coordinates.
+QWidget *placeholderOf(const QWidget *control)
+{
+    return qobject_cast<QWidget *>(control->property(PlaceholderProperty).value<QObject *>());
+}
+
+// The place of control in its container's coordinates. A lifted label
+// stands where its placeholder is: the label follows it only once the form
+// shows, and the labels find their inputs before.
 QRect placeOf(const QWidget *control)
 {
-    const QWidget *in = container(control);
-    const QWidget *parent = control->parentWidget();
-    if (!in || in == parent)
-        return control->geometry();
-    // A lifted label stands where its placeholder is, which it follows.
-    return QRect(in->mapFrom(parent, control->pos()), control->size());
+    const QWidget *placeholder = placeholderOf(control);
+    return placeholder ? placeholder->geometry() : control->geometry();
 }
 
 // Sorts widgets into rows from top to bottom, each row left to right, by
@@ -206,14 +209,14 @@ void enterGroupsAtCheckedOption(QWidget *form)
 
 QWidget *container(const QWidget *control)
 {
-    if (auto *lifted = qobject_cast<QWidget *>(control->property(ContainerProperty).value<QObject *>()))
-        return lifted;
+    if (const QWidget *placeholder = placeholderOf(control))
+        return placeholder->parentWidget();
     return control->parentWidget();
 }
 
-void setContainer(QLabel *label, QWidget *container)
+void setPlaceholder(QLabel *label, QWidget *placeholder)
 {
-    label->setProperty(ContainerProperty, QVariant::fromValue<QObject *>(container));
+    label->setProperty(PlaceholderProperty, QVariant::fromValue<QObject *>(placeholder));
 }
 
 void inferBuddies(QWidget *form)

@@ -46,8 +46,8 @@ void inferBuddies(QWidget *form);
 // The container a control counts as standing in (its parent, or for a lifted
 // label the parent of its placeholder).
 QWidget *container(const QWidget *control);
-// Marks label as standing in container (for labels lifted onto the form).
-void setContainer(QLabel *label, QWidget *container);
+// Marks label, lifted onto the form, as standing where placeholder stands.
+void setPlaceholder(QLabel *label, QWidget *placeholder);
 
 // The label whose buddy is control, if any.
 QLabel *labelOf(const QWidget *control);
