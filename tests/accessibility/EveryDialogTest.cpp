@@ -4,6 +4,7 @@
 // tabs shown together have access keys that differ.
 #include "editor/MaterialEditorDialog.h"
 #include "frame/dialogs/AccessKeys.h"
+#include "frame/dialogs/ReadingOrder.h"
 #include "frame/strings/Strings.h"
 #include "materials/ApplicationGlobal.h"
 #include "pickers/About.h"
@@ -38,12 +39,21 @@ bool isGroup(const QWidget *w)
     return w->metaObject()->indexOfProperty("Caption") >= 0 && w->metaObject()->indexOfProperty("BorderStyle") >= 0;
 }
 
+// Inputs that stand without a label of their own: the layer picker's one
+// list (the window's title says what it holds), the color picker's swatch of
+// the chosen color (beside the number box its label names), and in the
+// material assignment dialog the preview's shape, the library's search box
+// and tree, which have none yet.
+const QStringList Unlabelled = {QStringLiteral("LayerList"), QStringLiteral("ColorPreview"),
+                                QStringLiteral("previewShape"), QStringLiteral("TreeFilter"),
+                                QStringLiteral("PresetTree")};
+
 QString describe(const QWidget *w) { return w->objectName() + QStringLiteral(" (") + w->metaObject()->className() + ')'; }
 
 // What is wrong with the shown controls of window, one line each: a
 // focusable control without a name, a group not announced with its caption,
-// and a button, check box, option, tab or input's label without an access
-// key or with one another of them has too.
+// a button, check box, option, tab or input's label without an access key
+// or with one another of them has too, and an input without a label.
 QStringList audit(QWidget &window)
 {
     QStringList problems;
@@ -77,6 +87,35 @@ QStringList audit(QWidget &window)
             && (label->buddy()->focusPolicy() & Qt::TabFocus))
             key(AccessKeys::keyOf(label), label->text(), describe(w) + QStringLiteral(" for ") + describe(label->buddy()));
     }
+    // Every input has a label, or stands in a group or control whose caption tells
+    // what it is for and gives it a key where the letters allow (a page is
+    // no such group: its tab shows it, it focuses no input). A label the
+    // form lays out only later, where no label finds its input by where it
+    // stands, shows here.
+    QStringList tabTexts;
+    for (QTabBar *tabs : window.findChildren<QTabBar *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            tabTexts << tabs->tabText(i);
+    const auto inGroup = [&](const QWidget *input) {
+        for (const QWidget *up = input->parentWidget(); up && up != &window; up = up->parentWidget())
+            if (up->metaObject()->indexOfProperty("Caption") >= 0 && !up->property("Caption").toString().isEmpty()
+                && !tabTexts.contains(up->property("Caption").toString()))
+                return true;
+        return false;
+    };
+    // The label of a row of boxes (Name_0, Name_1...) labels the first.
+    const auto firstOfRow = [](const QWidget *input) {
+        const QString name = input->objectName();
+        const qsizetype mark = name.lastIndexOf(QLatin1Char('_'));
+        if (mark < 0)
+            return input;
+        const QWidget *first = input->parentWidget()->findChild<QWidget *>(name.left(mark) + QStringLiteral("_0"));
+        return first ? first : input;
+    };
+    for (QWidget *input : window.findChildren<QWidget *>())
+        if (input->isVisibleTo(&window) && ReadingOrder::isInput(input) && !ReadingOrder::labelOf(firstOfRow(input))
+            && !inGroup(input) && !Unlabelled.contains(input->objectName()))
+            problems << QStringLiteral("no label: ") + describe(input);
     return problems;
 }
 
