@@ -52,7 +52,8 @@ protected:
         return set ? factor : 1.0;
     }
 
-    // What the engine was asked for, as width and height.
+    // What the engine was asked for the preview (not a thumbnail), as width
+    // and height.
     static QSize askedFor()
     {
         const intptr_t packed = testengine::lastPreview().targetSize;
