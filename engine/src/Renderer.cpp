@@ -145,9 +145,10 @@ private:
         return floorOrSky(ray, toFloor);
     }
 
-    // Continues a ray that has used up its transparent crossings: the object
-    // no longer stops it, so the budget cannot leave black holes.
-    Color traceBehindObject(const Ray &ray) const { return floorOrSky(ray, floorDistance(ray)); }
+    // Continues a ray past the object: one that cannot meet it, or one that
+    // has used up its transparent crossings (the object no longer stops it,
+    // so the budget cannot leave black holes).
+    Color traceFloorOrSky(const Ray &ray) const { return floorOrSky(ray, floorDistance(ray)); }
 
     // How far along the ray the floor lies; not positive when the ray never
     // comes down to it.
@@ -178,13 +179,17 @@ private:
         }
         if (f.reflected > 0 && bounces.reflections < kMaxReflections) {
             const Ray mirror{hit.point + n * kOffset, normalize(reflect(ray.direction, n))};
-            result += tint * trace(mirror, {bounces.reflections + 1, bounces.passThroughs}) * f.reflected;
+            // Every object is convex or flat: a ray mirrored off its outside
+            // never meets it again, and needs no test against it.
+            const Color mirrored = hit.outside ? traceFloorOrSky(mirror)
+                                               : trace(mirror, {bounces.reflections + 1, bounces.passThroughs});
+            result += tint * mirrored * f.reflected;
         }
         if (f.transparency > 0) {
             const Ray through{hit.point + ray.direction * kOffset, ray.direction};
             const Color behind = bounces.passThroughs < kMaxPassThroughs
                                      ? trace(through, {bounces.reflections, bounces.passThroughs + 1})
-                                     : traceBehindObject(through);
+                                     : traceFloorOrSky(through);
             result += behind * f.transparency;
         }
         return result;

@@ -165,9 +165,10 @@ SurfaceHit PreviewObject::surface(const Ray &ray, const ObjectHit &hit) const
         local = localRay.origin + localRay.direction * hit.distance;
         normal = turn_(hit.localNormal);
     }
-    if (dot(normal, ray.direction) > 0)
+    const bool outside = dot(normal, ray.direction) <= 0;
+    if (!outside)
         normal = -normal;
-    return {hit.distance, point, normal, local, hit.localNormal};
+    return {hit.distance, point, normal, local, hit.localNormal, outside};
 }
 
 ObjectFrame PreviewObject::frame() const

@@ -28,6 +28,7 @@ struct SurfaceHit {
     Vec3 normal;       // in the scene, facing the incoming ray
     Vec3 local;        // the point in the object's own coordinates
     Vec3 localNormal;  // the object's outward normal in its own coordinates
+    bool outside = true;  // whether the ray came from outside the object
 };
 
 class PreviewObject {

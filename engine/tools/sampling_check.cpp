@@ -4,10 +4,11 @@
 // largest difference of a color channel (in steps of 255) and how many
 // samples a pixel took, and it fails when a mean reaches 0.5 or a pixel
 // differs by more than 8.
-//     vantorel_engine_sampling_check [--size N] [--save DIR | --against DIR] [--diffs DIR]
+//     vantorel_engine_sampling_check [--size N] [--save DIR | --against DIR [--full]] [--diffs DIR]
 // --save writes the fully sampled pictures to DIR; --against compares with
 // pictures saved so by another build (an older engine, say) instead of
-// drawing them fully here; --diffs writes, for each case that fails, a PNG
+// drawing them fully here, and with --full draws full sampling instead of
+// adaptive (to see what a change to shading alone does); --diffs writes, for each case that fails, a PNG
 // of the adaptive picture beside its differences (eight times as strong).
 #include "Renderer.h"
 #include "SampleMaterials.h"
@@ -106,8 +107,14 @@ int main(int argc, char **argv)
 {
     int size = 128;  // the contact sheet's
     std::string saveTo, against, diffs;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--size"))
+    Sampling checked = Sampling::Adaptive;
+    for (int i = 1; i < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--full")) {
+            checked = Sampling::Full;
+            --i;
+        } else if (i + 1 >= argc) {
+            break;
+        } else if (!std::strcmp(argv[i], "--size"))
             size = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--save"))
             saveTo = argv[i + 1];
@@ -141,7 +148,7 @@ int main(int argc, char **argv)
             }
             continue;
         }
-        const Picture adaptive = renderPreview(request, threads, Sampling::Adaptive);
+        const Picture adaptive = renderPreview(request, threads, checked);
         const std::vector<uint32_t> full = against.empty() ? renderPreview(request, threads, Sampling::Full).argb
                                                            : load(std::filesystem::path(against) / fileName(c),
                                                                   adaptive.argb.size());
