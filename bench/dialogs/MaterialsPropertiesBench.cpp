@@ -5,11 +5,17 @@
 #include "DialogBench.h"
 
 #include "common/LargeLibrary.h"
+#include "assignment/MaterialLibraryPage.h"
 #include "assignment/MaterialsPropertiesDialog.h"
 #include "assignment/MaterialsPropertiesForm.h"
+#include "preview/ThumbnailCache.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
 
 namespace {
 
+using vantorel::MaterialLibraryPage;
 using vantorel::MaterialsPropertiesDialog;
 
 QWidget &startRun(int folders)
@@ -43,5 +49,52 @@ void MaterialsPropertiesReShow(benchmark::State &state)
     bench::reShow(state, [folders]() -> QWidget & { return startRun(folders); });
 }
 BENCHMARK(MaterialsPropertiesReShow)->Arg(bench::Folders)->Unit(benchmark::kMillisecond);
+
+// Opening the dialog up to the thumbnails on screen drawn in it, with the
+// thumbnail cache on disk warm (as after any earlier run): in the grid,
+// which opens at the chosen material's folder with its pictures, and in the
+// tree, whose closed folders show none, as without thumbnails. Each
+// iteration loads a new form, whose pictures come from the disk cache.
+void openUntilThumbnailsShown(benchmark::State &state, MaterialLibraryPage::View view)
+{
+    const int folders = static_cast<int>(state.range(0));
+    // A cache of the benchmark's own, never the user's.
+    static QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    MaterialsPropertiesDialog &dialog = MaterialsPropertiesDialog::instance();
+    dialog.rememberedView = view;
+    const auto open = [&] {
+        QWidget &form = startRun(folders);
+        bench::paintShown(form);
+        vantorel::ThumbnailCache &thumbnails = dialog.form().libraryPage().thumbnails();
+        while (!thumbnails.isIdle())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(form.grab());
+    };
+    // The pictures drawn once, into the disk cache.
+    unload(folders);
+    open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        unload(folders);
+        state.ResumeTiming();
+        open();
+    }
+    unload(folders);
+    dialog.rememberedView = MaterialLibraryPage::ListView;
+}
+
+void MaterialsPropertiesOpenGridWarmThumbnails(benchmark::State &state)
+{
+    openUntilThumbnailsShown(state, MaterialLibraryPage::GridView);
+}
+BENCHMARK(MaterialsPropertiesOpenGridWarmThumbnails)->Arg(bench::Folders)->Unit(benchmark::kMillisecond);
+
+void MaterialsPropertiesOpenTreeNoThumbnails(benchmark::State &state)
+{
+    openUntilThumbnailsShown(state, MaterialLibraryPage::ListView);
+}
+BENCHMARK(MaterialsPropertiesOpenTreeNoThumbnails)->Arg(bench::Folders)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -188,6 +188,13 @@ TEST_F(Assignment, GermanTextsFitOnEveryPageAndVariant)
             }
             if (std::getenv("VANTOREL_GERMAN_SHOTS"))
                 w.grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("VANTOREL_GERMAN_SHOTS"), variant));
+            // The library page's grid, with Up and the open folder's name.
+            pages.selectPage(1);
+            testkit::click(w, QStringLiteral("GridViewButton"));
+            EXPECT_EQ(testkit::cutOffTexts(w).join(QStringLiteral("; ")).toStdString(), "") << variant << ", grid";
+            if (std::getenv("VANTOREL_GERMAN_SHOTS"))
+                w.grab().save(QStringLiteral("%1/%2-grid.png").arg(qEnvironmentVariable("VANTOREL_GERMAN_SHOTS"), variant));
+            testkit::click(w, QStringLiteral("GridViewButton"));
             testkit::click(w, QStringLiteral("CancelButton"));
         };
     };
