@@ -1,7 +1,7 @@
 // How the access keys are shared out when the letters run short: a control
-// whose letters are all taken gets one by moving a control that chose
-// before, the label rather than the button, and the keys come out the same
-// each time they are given.
+// whose letters are all taken gets one by moving controls that chose before,
+// labels rather than the button, and the keys come out the same each time
+// they are given.
 #include "frame/dialogs/AccessKeys.h"
 
 #include <QDialog>
@@ -12,37 +12,50 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace vantorel;
 
 namespace {
 
-TEST(AccessKeys, AControlWithNoFreeLetterTakesOneFromALabelThatHasAnother)
+struct Case {
+    const char *what;
+    const char *button;
+    std::vector<const char *> labels; // each labels a text box
+    const char *keys;                 // the button's, then each label's
+};
+
+TEST(AccessKeys, AControlWithNoFreeLetterTakesOneByMovingLabelsBeforeTheButton)
 {
-    QDialog form;
-    auto *layout = new QHBoxLayout(&form);
-    auto *button = new QPushButton(QStringLiteral("Tab"), &form);
-    layout->addWidget(button);
-    QLabel *labels[2];
-    const char *texts[] = {"Ant", "Ta"};
-    for (int i = 0; i < 2; ++i) {
-        labels[i] = new QLabel(QString::fromLatin1(texts[i]), &form);
-        auto *box = new QLineEdit(&form);
-        labels[i]->setBuddy(box);
-        layout->addWidget(labels[i]);
-        layout->addWidget(box);
+    const Case cases[] = {
+        // "Ta" finds T (the button's) and A ("Ant"'s) taken; "Ant" moves on
+        // to its N.
+        {"a label with a free letter moves", "Tab", {"Ant", "Ta"}, "TNA"},
+        // "Pa" finds P (the button's, which could move to Q) and A taken;
+        // "Ab" moves to B, and "Bc" on to C, so that the button keeps P.
+        {"labels move along a chain", "Pq", {"Ab", "Bc", "Pa"}, "PBCA"},
+    };
+    for (const Case &c : cases) {
+        QDialog form;
+        auto *layout = new QHBoxLayout(&form);
+        std::vector<QWidget *> controls{new QPushButton(QString::fromLatin1(c.button), &form)};
+        layout->addWidget(controls.front());
+        for (const char *text : c.labels) {
+            auto *label = new QLabel(QString::fromLatin1(text), &form);
+            auto *box = new QLineEdit(&form);
+            label->setBuddy(box);
+            layout->addWidget(label);
+            layout->addWidget(box);
+            controls.push_back(label);
+        }
+        for (const char *time : {"first", "again"}) {
+            AccessKeys::assign(&form);
+            std::string keys;
+            for (const QWidget *control : controls)
+                keys += AccessKeys::keyOf(control).isNull() ? '-' : AccessKeys::keyOf(control).toLatin1();
+            EXPECT_EQ(keys, c.keys) << c.what << ", given " << time;
+        }
     }
-
-    // "Ta" finds T (the button's) and A ("Ant"'s) taken; "Ant" can move on
-    // to its N, and a label moves before a button.
-    AccessKeys::assign(&form);
-    EXPECT_EQ(AccessKeys::keyOf(button).toLatin1(), 'T');
-    EXPECT_EQ(AccessKeys::keyOf(labels[0]).toLatin1(), 'N');
-    EXPECT_EQ(AccessKeys::keyOf(labels[1]).toLatin1(), 'A');
-
-    AccessKeys::assign(&form);
-    EXPECT_EQ(AccessKeys::keyOf(button).toLatin1(), 'T') << "the same keys each time";
-    EXPECT_EQ(AccessKeys::keyOf(labels[0]).toLatin1(), 'N');
-    EXPECT_EQ(AccessKeys::keyOf(labels[1]).toLatin1(), 'A');
 }
 
 } // namespace

@@ -284,8 +284,9 @@ private:
     }
 
     // Gives claim, which found no free letter, one held by claims that can
-    // move: first where each holder moves straight to a free letter of its
-    // own, the least weighty holders first; else along a longer chain.
+    // move: the least weighty kinds first, and among them first where each
+    // holder moves straight to a free letter of its own, else along a longer
+    // chain.
     bool makeRoom(const Claim *claim)
     {
         struct Option {
@@ -307,17 +308,22 @@ private:
         std::stable_sort(options.begin(), options.end(), [](const Option &a, const Option &b) {
             return std::tie(a.weight, a.preference) < std::tie(b.weight, b.preference);
         });
-        for (const Option &option : options)
-            if (moveHolders(claim, option.letter, 1))
-                return true;
-        // A letter a chain has reached once is not tried again: the search
-        // stays short even when there is no room to be made.
-        QSet<QChar> reached;
-        for (const Option &option : options)
-            reached.insert(option.letter);
-        for (const Option &option : options)
-            if (moveHolders(claim, option.letter, std::numeric_limits<int>::max(), &reached))
-                return true;
+        // Labels and captions move first, then options and check boxes, then
+        // tabs, buttons last: each round lets one more kind move.
+        for (const int lightest : {3, 2, 1, 0}) {
+            m_lightest = lightest;
+            for (const Option &option : options)
+                if (moveHolders(claim, option.letter, 1))
+                    return true;
+            // A letter a chain has reached once is not tried again: the
+            // search stays short even when there is no room to be made.
+            QSet<QChar> reached;
+            for (const Option &option : options)
+                reached.insert(option.letter);
+            for (const Option &option : options)
+                if (moveHolders(claim, option.letter, std::numeric_limits<int>::max(), &reached))
+                    return true;
+        }
         return false;
     }
 
@@ -331,7 +337,7 @@ private:
         // While they move, c counts as claim's, so none of them comes back to it.
         m_key.insert(claim, c);
         for (const Claim *holder : moving)
-            if (!relocate(holder, depth, reached)) {
+            if (holder->rank < m_lightest || !relocate(holder, depth, reached)) {
                 m_key = before;
                 return false;
             }
@@ -358,6 +364,7 @@ private:
     QHash<QWidget *, QSet<QChar>> m_pageFixed;
     QHash<const Claim *, QList<QChar>> m_choices;
     QList<const Claim *> m_placed;
+    int m_lightest = 0; // the lowest rank that may move in this round
     QHash<const Claim *, QChar> m_key;
 };
 
