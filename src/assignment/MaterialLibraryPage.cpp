@@ -400,6 +400,8 @@ bool MaterialLibraryPage::editMaterial()
     if (saved) {
         m_dialog.textureName = saved->texturepreset();
         m_dialog.textureHandle.clear();
+        // Its thumbnail shows the material as now saved.
+        m_thumbnails->refresh(libraryEntryPath(m_dialog.textureName));
         Q_EMIT choiceChanged();
     }
     // The editor has closed and this dialog is active again: that fills the
@@ -413,7 +415,8 @@ void MaterialLibraryPage::saveMaterial()
     // A write that fails is told with the system's reason, as the rename
     // does, rather than passed over as if it had been saved.
     if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
-        saveMaterialReporting(*material, window());
+        if (saveMaterialReporting(*material, window()) == SaveResult::Written)
+            m_thumbnails->refresh(libraryEntryPath(material->texturepreset()));
 }
 
 void MaterialLibraryPage::reloadMaterial()
