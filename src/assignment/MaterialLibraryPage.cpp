@@ -19,6 +19,7 @@
 #include <vantorel/clsMaterialList.h>
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -194,6 +195,7 @@ void MaterialLibraryPage::buildViews(QGridLayout *layout, const MaterialItemDele
     m_folderName = Controls::make<QLabel>(m_folderRow, QStringLiteral("GridFolder"));
     // A long path is shortened from its start: the folder's own name shows.
     m_folderName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_folderName->installEventFilter(this);
     row->addWidget(m_folderName, 1);
     m_folderRow->hide();
     layout->addWidget(m_folderRow, 1, 0);
@@ -276,6 +278,14 @@ void MaterialLibraryPage::showView(View shown)
         ReadingOrder::applyTabOrder(window());
     }
     showGridFolder();
+}
+
+bool MaterialLibraryPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // The folder's name is shortened to the room the label has.
+    if (watched == m_folderName && event->type() == QEvent::Resize)
+        showGridFolder();
+    return KavoFrame::eventFilter(watched, event);
 }
 
 void MaterialLibraryPage::showGridFolder()

@@ -85,6 +85,9 @@ Q_SIGNALS:
     // label keeps its old text until the tree is filled again.
     void labelEdited(QTreeWidgetItem *node, const QString &label);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildViews(QGridLayout *layout, const MaterialItemDelegate::LabelEdited &edited);
     void connectCommands();
