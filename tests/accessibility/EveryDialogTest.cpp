@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QSet>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -50,17 +51,56 @@ const QStringList Unlabelled = {QStringLiteral("LayerList"), QStringLiteral("Col
 
 QString describe(const QWidget *w) { return w->objectName() + QStringLiteral(" (") + w->metaObject()->className() + ')'; }
 
+// The letters and digits text offers as access keys.
+QSet<QChar> lettersOf(const QString &text)
+{
+    QSet<QChar> letters;
+    for (QChar c : text)
+        if (c.isDigit() || (c.isLetter() && c.toUpper() != c.toLower()))
+            letters.insert(c.toUpper());
+    return letters;
+}
+
+// How many of the texts could have keys of their own at most (a maximum
+// matching of texts to their letters, one augmenting path at a time).
+int mostKeys(const QStringList &texts)
+{
+    QHash<QChar, int> owner;
+    const std::function<bool(int, QSet<QChar> &)> place = [&](int text, QSet<QChar> &seen) {
+        for (QChar c : lettersOf(texts[text])) {
+            if (seen.contains(c))
+                continue;
+            seen.insert(c);
+            if (!owner.contains(c) || place(owner[c], seen)) {
+                owner[c] = text;
+                return true;
+            }
+        }
+        return false;
+    };
+    int placed = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        QSet<QChar> seen;
+        placed += place(i, seen) ? 1 : 0;
+    }
+    return placed;
+}
+
 // What is wrong with the shown controls of window, one line each: a
 // focusable control without a name, a group not announced with its caption,
-// a button, check box, option, tab or input's label without an access key
-// or with one another of them has too, and an input without a label.
+// a button, check box, option, tab or input's label with an access key
+// another of them has too, fewer of them with keys than their letters allow
+// (every one, unless too few letters are shared among too many), and an
+// input without a label.
 QStringList audit(QWidget &window)
 {
     QStringList problems;
     QHash<QChar, QString> keys;
+    QStringList texts, unkeyed;
     const auto key = [&](QChar k, const QString &text, const QString &who) {
+        texts << text;
         if (k.isNull()) {
-            problems << QStringLiteral("no key: \"%1\" %2").arg(text, who);
+            unkeyed << QStringLiteral("\"%1\" %2").arg(text, who);
             return;
         }
         if (keys.contains(k))
@@ -71,7 +111,7 @@ QStringList audit(QWidget &window)
         if (!w->isVisibleTo(&window))
             continue;
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
-        if ((w->focusPolicy() & Qt::TabFocus) && (!face || face->text(QAccessible::Name).trimmed().isEmpty()))
+        if (ReadingOrder::isFocusable(w) && (!face || face->text(QAccessible::Name).trimmed().isEmpty()))
             problems << QStringLiteral("no name: ") + describe(w);
         if (isGroup(w) && !w->property("Caption").toString().isEmpty()
             && (!face || face->role() != QAccessible::Grouping || face->text(QAccessible::Name) != w->property("Caption")))
@@ -84,9 +124,12 @@ QStringList audit(QWidget &window)
                 if (tabs->isTabVisible(i))
                     key(AccessKeys::keyOf(tabs, i), tabs->tabText(i), describe(w));
         if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy() && label->buddy()->isVisibleTo(&window)
-            && (label->buddy()->focusPolicy() & Qt::TabFocus))
+            && ReadingOrder::isFocusable(label->buddy()))
             key(AccessKeys::keyOf(label), label->text(), describe(w) + QStringLiteral(" for ") + describe(label->buddy()));
     }
+    if (!unkeyed.isEmpty() && texts.size() - unkeyed.size() < mostKeys(texts))
+        problems << QStringLiteral("no key, though the letters allow %1 more: ").arg(mostKeys(texts) - (texts.size() - unkeyed.size()))
+                        + unkeyed.join(QStringLiteral(", "));
     // Every input has a label, or stands in a group or control whose caption tells
     // what it is for and gives it a key where the letters allow (a page is
     // no such group: its tab shows it, it focuses no input). A label the
@@ -180,9 +223,9 @@ TEST_F(EveryDialog, NamesGroupsAndAccessKeysInEveryVariantAndBothLanguages)
         std::function<void()> run;
         const char *layoutChoice = nullptr;
     };
-    const auto addLight = [&](LightType type) {
+    const auto addLight = [&](LightType type, LightCoordinateSystem coordinates = ViewCoord, double distance = 10) {
         lighting->clearLights();
-        lighting->AddLight(QStringLiteral("Lamp"), type, ViewCoord, 0xFFFFFF, 80, 30, 10, 20, 5, Date{45000.5});
+        lighting->AddLight(QStringLiteral("Lamp"), type, coordinates, 0xFFFFFF, 80, 30, distance, 20, 5, Date{45000.5});
     };
     const auto editor = [](bool light, bool background) {
         MaterialEditorDialog::instance().ShowDialog(QStringLiteral("Woods\\Oak.tex"), QString(), QString(), light,
@@ -198,6 +241,9 @@ TEST_F(EveryDialog, NamesGroupsAndAccessKeysInEveryVariantAndBothLanguages)
         {"empty lighting", "LightingDialog", [&] { lighting->clearLights(); lighting->Show(QString()); }},
         {"point light", "LightingDialog", [&] { addLight(PointLight); lighting->Show(QString()); }},
         {"ambient light", "LightingDialog", [&] { addLight(Ambient); lighting->Show(QString()); }},
+        {"distant light", "LightingDialog", [&] { addLight(PointLight, ViewCoord, 2e7); lighting->Show(QString()); }},
+        {"light in the world", "LightingDialog", [&] { addLight(PointLight, WorldCoord); lighting->Show(QString()); }},
+        {"light at X, Y, Z", "LightingDialog", [&] { addLight(PointLight, XYZCoord); lighting->Show(QString()); }},
         {"quick lighting", "LightingDialog", [&] { addLight(PointLight); lighting->ShowLight(QString()); }},
         {"material assignment", "MaterialsPropertiesDialog", [&] { materials->Show(QStringLiteral("Wall"), QString()); }},
         {"background", "MaterialsPropertiesDialog", [&] { materials->ShowBG(QString()); }},
