@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <immintrin.h>
 
 namespace vantorel::engine {
 
@@ -187,6 +188,139 @@ double fractal(const FractalNoise &n, Vec3 p, Layer layer)
 double FractalNoise::sum(Vec3 p) const
 {
     return fractal(*this, p, [](double v) { return v; });
+}
+
+namespace {
+
+// Four points side by side in the lanes of AVX2 registers: the same steps
+// as noiseAt, in the same order, so the same values to the last bit. The
+// permutation is read with gathers, and each corner's gradient is chosen
+// by the bits of its hash (the twelve edges of improved noise, four of them
+// twice), which is what the gradient table holds.
+
+[[gnu::target("avx2")]] inline __m256d fade4(__m256d t)
+{
+    const __m256d inner = _mm256_add_pd(
+        _mm256_mul_pd(t, _mm256_sub_pd(_mm256_mul_pd(t, _mm256_set1_pd(6.0)), _mm256_set1_pd(15.0))),
+        _mm256_set1_pd(10.0));
+    return _mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(t, t), t), inner);
+}
+
+[[gnu::target("avx2")]] inline __m256d lerp4(__m256d t, __m256d a, __m256d b)
+{
+    return _mm256_add_pd(a, _mm256_mul_pd(t, _mm256_sub_pd(b, a)));
+}
+
+[[gnu::target("avx2")]] inline __m256d lanesWhere(__m256i mask) { return _mm256_castsi256_pd(mask); }
+
+// The gradient of hash h (in 0..15) dotted with the offset x, y, z.
+[[gnu::target("avx2")]] inline __m256d grad4(__m128i hash, __m256d x, __m256d y, __m256d z)
+{
+    const __m256i h = _mm256_cvtepi32_epi64(_mm_and_si128(hash, _mm_set1_epi32(15)));
+    const __m256d below8 = lanesWhere(_mm256_cmpgt_epi64(_mm256_set1_epi64x(8), h));
+    const __m256d below4 = lanesWhere(_mm256_cmpgt_epi64(_mm256_set1_epi64x(4), h));
+    const __m256d is12or14 = _mm256_or_pd(lanesWhere(_mm256_cmpeq_epi64(_mm256_set1_epi64x(12), h)),
+                                          lanesWhere(_mm256_cmpeq_epi64(_mm256_set1_epi64x(14), h)));
+    const __m256d u = _mm256_blendv_pd(y, x, below8);
+    const __m256d v = _mm256_blendv_pd(_mm256_blendv_pd(z, x, is12or14), y, below4);
+    // Bits 0 and 1 of the hash turn u and v around: moved to the sign bit.
+    const __m256d signU = lanesWhere(_mm256_slli_epi64(h, 63));
+    const __m256d signV = lanesWhere(_mm256_slli_epi64(_mm256_srli_epi64(h, 1), 63));
+    return _mm256_add_pd(_mm256_xor_pd(u, signU), _mm256_xor_pd(v, signV));
+}
+
+// The lattice cell (modulo 256) of a whole number.
+[[gnu::target("avx2")]] inline __m128i cellOf(__m256d whole)
+{
+    return _mm_and_si128(_mm256_cvttpd_epi32(whole), _mm_set1_epi32(255));
+}
+
+// Four points whose coordinates all lie within a billion units. The hashes
+// are looked up lane by lane: the chain of lookups is short, and plain
+// loads beat gathers at it.
+[[gnu::target("avx2")]] inline __m256d noise4(__m256d x, __m256d y, __m256d z)
+{
+    const auto &perm = kPermutation.p;
+    const __m256d wx = _mm256_floor_pd(x), wy = _mm256_floor_pd(y), wz = _mm256_floor_pd(z);
+    alignas(16) int X[4], Y[4], Z[4];
+    _mm_store_si128(reinterpret_cast<__m128i *>(X), cellOf(wx));
+    _mm_store_si128(reinterpret_cast<__m128i *>(Y), cellOf(wy));
+    _mm_store_si128(reinterpret_cast<__m128i *>(Z), cellOf(wz));
+    // Hashes of the corners, lower face in z then upper: AA, BA, AB, BB.
+    int h[8][4];
+    for (int k = 0; k < 4; ++k) {
+        const int A = perm[X[k]] + Y[k], AA = perm[A] + Z[k], AB = perm[A + 1] + Z[k];
+        const int B = perm[X[k] + 1] + Y[k], BA = perm[B] + Z[k], BB = perm[B + 1] + Z[k];
+        const int corner[4] = {AA, BA, AB, BB};
+        for (int c = 0; c < 4; ++c) {
+            h[c][k] = perm[corner[c]];
+            h[c + 4][k] = perm[corner[c] + 1];
+        }
+    }
+    const auto lanes = [](const int *v) { return _mm_setr_epi32(v[0], v[1], v[2], v[3]); };
+    const __m256d xf = _mm256_sub_pd(x, wx), yf = _mm256_sub_pd(y, wy), zf = _mm256_sub_pd(z, wz);
+    const __m256d u = fade4(xf), v = fade4(yf), w = fade4(zf);
+    const __m256d ones = _mm256_set1_pd(1.0);
+    const __m256d x1 = _mm256_sub_pd(xf, ones), y1 = _mm256_sub_pd(yf, ones), z1 = _mm256_sub_pd(zf, ones);
+    const __m256d lower = lerp4(v, lerp4(u, grad4(lanes(h[0]), xf, yf, zf), grad4(lanes(h[1]), x1, yf, zf)),
+                                lerp4(u, grad4(lanes(h[2]), xf, y1, zf), grad4(lanes(h[3]), x1, y1, zf)));
+    const __m256d upper = lerp4(v, lerp4(u, grad4(lanes(h[4]), xf, yf, z1), grad4(lanes(h[5]), x1, yf, z1)),
+                                lerp4(u, grad4(lanes(h[6]), xf, y1, z1), grad4(lanes(h[7]), x1, y1, z1)));
+    return lerp4(w, lower, upper);
+}
+
+[[gnu::target("avx2")]] void sumsWithAvx2(const FractalNoise &n, const Vec3 *points, int count, double *out)
+{
+    const int octaves = std::clamp(n.octaves, 1, kMaxOctaves);
+    double highest = 1, frequency = 1;
+    for (int i = 1; i < octaves; ++i)
+        highest = std::max(highest, std::abs(frequency *= n.lacunarity));
+    // Farther points need the scalar path's care; they are rare.
+    const double reach = 1e9 / highest;
+    const auto near = [&](Vec3 p) { return std::abs(p.x) < reach && std::abs(p.y) < reach && std::abs(p.z) < reach; };
+    for (int i = 0; i < count; i += 4) {
+        // The last one to three points fill the four lanes with the last
+        // of them again.
+        const int lanes = std::min(4, count - i);
+        const Vec3 p[4] = {points[i], points[i + std::min(1, lanes - 1)], points[i + std::min(2, lanes - 1)],
+                           points[i + std::min(3, lanes - 1)]};
+        if (!(near(p[0]) && near(p[1]) && near(p[2]) && near(p[3]))) {
+            for (int k = 0; k < lanes; ++k)
+                out[i + k] = n.sum(p[k]);
+            continue;
+        }
+        const __m256d px = _mm256_setr_pd(p[0].x, p[1].x, p[2].x, p[3].x);
+        const __m256d py = _mm256_setr_pd(p[0].y, p[1].y, p[2].y, p[3].y);
+        const __m256d pz = _mm256_setr_pd(p[0].z, p[1].z, p[2].z, p[3].z);
+        double f = 1, amplitude = 1, weight = 0;
+        __m256d total = _mm256_setzero_pd();
+        for (int o = 0; o < octaves; ++o) {
+            const __m256d fv = _mm256_set1_pd(f);
+            const __m256d layer = noise4(_mm256_mul_pd(px, fv), _mm256_mul_pd(py, fv), _mm256_mul_pd(pz, fv));
+            total = _mm256_add_pd(total, _mm256_mul_pd(_mm256_set1_pd(amplitude), layer));
+            weight += amplitude;
+            f *= n.lacunarity;
+            amplitude *= n.omega;
+        }
+        alignas(32) double sums[4];
+        _mm256_store_pd(sums, total);
+        for (int k = 0; k < lanes; ++k)
+            out[i + k] = weight > 0 ? sums[k] / weight : 0;
+    }
+}
+
+const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+
+} // namespace
+
+void FractalNoise::sums(const Vec3 *points, int count, double *out) const
+{
+    if (kHasAvx2) {
+        sumsWithAvx2(*this, points, count, out);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        out[i] = sum(points[i]);
 }
 
 double FractalNoise::absSum(Vec3 p) const

@@ -23,6 +23,9 @@ struct FractalNoise {
     // Sum of the octaves, normalised by the sum of their amplitudes, so the
     // result stays in about [-1, 1] whatever the parameters.
     double sum(Vec3 p) const;
+    // sum at each of count points, four at a time where the processor can
+    // (the same values as one by one).
+    void sums(const Vec3 *points, int count, double *out) const;
     // The same with the absolute value of each octave, in [0, 1]: creased
     // noise for veins and grain.
     double absSum(Vec3 p) const;

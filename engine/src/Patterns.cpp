@@ -34,32 +34,53 @@ double distanceToJoint(double v, double size)
 
 double gradientPattern(Vec3 q) { return frac(q.x + 0.5); }
 
-double marblePattern(Vec3 q, const NoiseSettings &noise)
+const NoisyPattern kMarble{
+    [](Vec3 q, const NoiseSettings &) { return q; },
+    [](Vec3 q, double sum, const NoiseSettings &noise) { return triangleWave(q.x + noise.turbulence * sum); }};
+
+// Stretching the noise along the trunk keeps the grain long and the rings
+// only slightly wavy, the way real wood grows.
+const NoisyPattern kWood{
+    [](Vec3 q, const NoiseSettings &) { return Vec3{q.x, q.y, q.z * 0.2} * 2.0; },
+    [](Vec3 q, double sum, const NoiseSettings &noise) {
+        return frac(std::hypot(q.x, q.y) + noise.turbulence * 0.15 * sum);
+    }};
+
+const NoisyPattern kAgate{
+    [](Vec3 q, const NoiseSettings &) { return q * 0.8; },
+    [](Vec3 q, double sum, const NoiseSettings &noise) {
+        const double folded = q.x * 0.5 + noise.turbulence * 2.5 * sum;
+        const double wave = 0.5 + 0.5 * std::sin(2 * kPi * folded);
+        return std::pow(clamp01(wave), 0.75);
+    }};
+
+const NoisyPattern kBozo{
+    [](Vec3 q, const NoiseSettings &noise) {
+        const Vec3 warp{gradientNoise(q * 0.5 + Vec3{17.3, 0, 0}), gradientNoise(q * 0.5 + Vec3{0, 31.7, 0}), 0};
+        return q + warp * noise.turbulence;
+    },
+    [](Vec3, double sum, const NoiseSettings &) { return clamp01(0.5 + 0.9 * sum); }};
+
+const NoisyPattern kOnion{
+    [](Vec3 q, const NoiseSettings &) { return q; },
+    [](Vec3 q, double sum, const NoiseSettings &) { return frac(length(q) + 0.08 * sum); }};
+
+namespace {
+
+double withOneSum(const NoisyPattern &pattern, Vec3 q, const NoiseSettings &noise)
 {
-    return triangleWave(q.x + noise.turbulence * noise.fractal.sum(q));
+    return pattern.value(q, noise.fractal.sum(pattern.noisePoint(q, noise)), noise);
 }
 
-double woodPattern(Vec3 q, const NoiseSettings &noise)
-{
-    // Stretching the noise along the trunk keeps the grain long and the rings
-    // only slightly wavy, the way real wood grows.
-    const Vec3 grain{q.x, q.y, q.z * 0.2};
-    const double r = std::hypot(q.x, q.y) + noise.turbulence * 0.15 * noise.fractal.sum(grain * 2.0);
-    return frac(r);
-}
+} // namespace
 
-double agatePattern(Vec3 q, const NoiseSettings &noise)
-{
-    const double folded = q.x * 0.5 + noise.turbulence * 2.5 * noise.fractal.sum(q * 0.8);
-    const double wave = 0.5 + 0.5 * std::sin(2 * kPi * folded);
-    return std::pow(clamp01(wave), 0.75);
-}
+double marblePattern(Vec3 q, const NoiseSettings &noise) { return withOneSum(kMarble, q, noise); }
 
-double bozoPattern(Vec3 q, const NoiseSettings &noise)
-{
-    const Vec3 warp{gradientNoise(q * 0.5 + Vec3{17.3, 0, 0}), gradientNoise(q * 0.5 + Vec3{0, 31.7, 0}), 0};
-    return clamp01(0.5 + 0.9 * noise.fractal.sum(q + warp * noise.turbulence));
-}
+double woodPattern(Vec3 q, const NoiseSettings &noise) { return withOneSum(kWood, q, noise); }
+
+double agatePattern(Vec3 q, const NoiseSettings &noise) { return withOneSum(kAgate, q, noise); }
+
+double bozoPattern(Vec3 q, const NoiseSettings &noise) { return withOneSum(kBozo, q, noise); }
 
 double granitePattern(Vec3 q, const FractalNoise &noise)
 {
@@ -68,7 +89,9 @@ double granitePattern(Vec3 q, const FractalNoise &noise)
 
 double onionPattern(Vec3 q, const FractalNoise &noise)
 {
-    return frac(length(q) + 0.08 * noise.sum(q));
+    NoiseSettings settings;
+    settings.fractal = noise;
+    return withOneSum(kOnion, q, settings);
 }
 
 int checkerPattern(Vec3 q) { return isOdd(q.x) != isOdd(q.y) ? 1 : 0; }

@@ -29,6 +29,16 @@ double woodPattern(Vec3 q, const NoiseSettings &noise);
 double agatePattern(Vec3 q, const NoiseSettings &noise);
 // Smooth blobs of noise.
 double bozoPattern(Vec3 q, const NoiseSettings &noise);
+// The patterns above that take one fractal sum each, in two steps, so that
+// the sums of many points can be taken together: where a point's sum is
+// taken, and the pattern's value from the point and its sum. Each pattern
+// function is the two steps one after the other.
+struct NoisyPattern {
+    Vec3 (*noisePoint)(Vec3 q, const NoiseSettings &noise);
+    double (*value)(Vec3 q, double sum, const NoiseSettings &noise);
+};
+extern const NoisyPattern kMarble, kWood, kAgate, kBozo, kOnion;
+
 // Fine crystalline grain of creased noise at a high frequency.
 double granitePattern(Vec3 q, const FractalNoise &noise);
 // Concentric shells around the pattern center, one per unit.

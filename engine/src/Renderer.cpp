@@ -71,20 +71,9 @@ public:
     // side by side those overlap instead of queueing up.
     void shade(const ViewPoint *points, int count, Color *out) const
     {
-        if (object_.kind() == SceneKind::Background) {
-            for (int i = 0; i < count; ++i)
-                out[i] = textureAt(object_.backdropPoint(points[i].x, points[i].y));
-            return;
-        }
-        const auto ray = [&](int i) { return camera_.rayThrough(points[i].x, points[i].y); };
-        int i = 0;
-        for (; i + 4 <= count; i += 4) {
-            const std::array<Ray, 4> rays{ray(i), ray(i + 1), ray(i + 2), ray(i + 3)};
-            for (int k = 0; k < 4; ++k)
-                out[i + k] = trace(rays[k], {});
-        }
-        for (; i < count; ++i)
-            out[i] = trace(ray(i), {});
+        Chunk chunk;
+        for (int first = 0; first < count; first += kChunk)
+            shadeChunk(points + first, std::min(kChunk, count - first), out + first, chunk);
     }
 
     // The colors of a pixel's 2 x 2 grid of samples.
@@ -96,6 +85,50 @@ public:
     }
 
 private:
+    // How many view points are shaded together: their camera rays are
+    // made first, all together (each waits on a square root and a division,
+    // and made side by side those overlap instead of queueing up), then the
+    // texture's colors where they meet the object (its noise taken for
+    // several points at once), then the rest of the light.
+    static constexpr int kChunk = 32;
+    // What shading a chunk keeps between its steps; made once for all the
+    // chunks of a run of points.
+    struct Chunk {
+        std::array<Ray, kChunk> rays;
+        std::array<SurfaceHit, kChunk> hits;
+        std::array<int, kChunk> onObject;
+        std::array<Vec3, kChunk> mapped;
+        std::array<Color, kChunk> surfaces;
+    };
+
+    void shadeChunk(const ViewPoint *points, int count, Color *out, Chunk &chunk) const
+    {
+        auto &[rays, hits, onObject, mapped, surfaces] = chunk;
+        if (object_.kind() == SceneKind::Background) {
+            for (int i = 0; i < count; ++i)
+                mapped[i] = transform_(object_.backdropPoint(points[i].x, points[i].y));
+            request_.texture.colorsAt(mapped.data(), count, out, frame_.span, request_.tile, imageLevel_);
+            return;
+        }
+        for (int i = 0; i < count; ++i)
+            rays[i] = camera_.rayThrough(points[i].x, points[i].y);
+        int hitCount = 0;
+        for (int i = 0; i < count; ++i) {
+            double toFloor;
+            ObjectHit hit;
+            if (meetsObjectFirst(rays[i], hit, toFloor)) {
+                hits[hitCount] = object_.surface(rays[i], hit);
+                mapped[hitCount] = transform_(hits[hitCount].local);
+                onObject[hitCount++] = i;
+            } else {
+                out[i] = floorOrSky(rays[i], toFloor);
+            }
+        }
+        request_.texture.colorsAt(mapped.data(), hitCount, surfaces.data(), frame_.span, request_.tile, imageLevel_);
+        for (int k = 0; k < hitCount; ++k)
+            out[onObject[k]] = shadeObject(rays[onObject[k]], hits[k], {}, surfaces[k]);
+    }
+
     // How closely a reflected view must line up with the light before the
     // highlight adds anything a picture can show (a 16th of a step of 255);
     // below it the power is not worth computing.
@@ -135,13 +168,23 @@ private:
         return transform_(object_.surface(ray, hit).local);
     }
 
+    // Whether the ray meets the object before the floor; hit is filled
+    // when it does, toFloor always.
+    bool meetsObjectFirst(const Ray &ray, ObjectHit &hit, double &toFloor) const
+    {
+        const bool hitsObject = object_.intersect(ray, hit);
+        toFloor = floorDistance(ray);
+        return hitsObject && (toFloor <= 0 || hit.distance < toFloor);
+    }
+
     Color trace(const Ray &ray, Bounces bounces) const
     {
         ObjectHit hit;
-        const bool hitsObject = object_.intersect(ray, hit);
-        const double toFloor = floorDistance(ray);
-        if (hitsObject && (toFloor <= 0 || hit.distance < toFloor))
-            return shadeObject(ray, object_.surface(ray, hit), bounces);
+        double toFloor;
+        if (meetsObjectFirst(ray, hit, toFloor)) {
+            const SurfaceHit surface = object_.surface(ray, hit);
+            return shadeObject(ray, surface, bounces, textureAt(surface.local));
+        }
         return floorOrSky(ray, toFloor);
     }
 
@@ -162,10 +205,10 @@ private:
         return toFloor > 0 ? shadeFloor(ray, ray.origin + ray.direction * toFloor) : sky(ray.direction);
     }
 
-    Color shadeObject(const Ray &ray, const SurfaceHit &hit, Bounces bounces) const
+    // The light at a hit on the object whose texture shows surface there.
+    Color shadeObject(const Ray &ray, const SurfaceHit &hit, Bounces bounces, Color surface) const
     {
         const Finish &f = request_.finish;
-        const Color surface = textureAt(hit.local);
         const Vec3 n = hit.normal;
         const double lambert = std::max(0.0, dot(n, kTowardLight));
         const Color lit = surface * (f.ambient + f.diffuse * keyLight_ * lambert);
@@ -348,24 +391,45 @@ public:
 
     void refineRow(int y)
     {
+        // The row's pixels whose first samples differ take their other
+        // samples all in one go, so that those are shaded side by side.
+        std::vector<int> columns;
+        for (int x = 0; x < picture_.width; ++x)
+            if (around(x, y).width() > kSpread && claim(x, y))
+                columns.push_back(x);
+        constexpr int kOthers = kSamplesPerPixel - 1;
+        std::vector<ViewPoint> points;
+        points.reserve(columns.size() * kOthers);
+        for (int x : columns) {
+            const auto samples = pixelSamples(grid_, x, y);
+            points.insert(points.end(), samples.begin() + 1, samples.end());
+        }
+        std::vector<Color> colors(points.size());
+        shader_.shade(points.data(), static_cast<int>(points.size()), colors.data());
+        long long shaded = static_cast<long long>(points.size());
+
+        // Veins between the first samples: their neighbours, one by one.
         std::vector<std::pair<int, int>> pending;
-        int shaded = 0;
-        for (int x = 0; x < picture_.width; ++x) {
-            if (around(x, y).width() <= kSpread)
+        const auto spreadFrom = [&](int px, int py) {
+            for (int j = std::max(0, py - 1); j <= std::min(picture_.height - 1, py + 1); ++j)
+                for (int i = std::max(0, px - 1); i <= std::min(picture_.width - 1, px + 1); ++i)
+                    if (!claimed_[index(i, j)].load(std::memory_order_relaxed))
+                        pending.emplace_back(i, j);
+        };
+        for (size_t k = 0; k < columns.size(); ++k)
+            if (finish(columns[k], y, &colors[k * kOthers]))
+                spreadFrom(columns[k], y);
+        while (!pending.empty()) {
+            const auto [px, py] = pending.back();
+            pending.pop_back();
+            if (!claim(px, py))
                 continue;
-            pending.emplace_back(x, y);
-            while (!pending.empty()) {
-                const auto [px, py] = pending.back();
-                pending.pop_back();
-                if (!claim(px, py))
-                    continue;
-                shaded += kSamplesPerPixel - 1;
-                if (refine(px, py))
-                    for (int j = std::max(0, py - 1); j <= std::min(picture_.height - 1, py + 1); ++j)
-                        for (int i = std::max(0, px - 1); i <= std::min(picture_.width - 1, px + 1); ++i)
-                            if (!claimed_[index(i, j)].load(std::memory_order_relaxed))
-                                pending.emplace_back(i, j);
-            }
+            const auto samples = pixelSamples(grid_, px, py);
+            std::array<Color, kOthers> others;
+            shader_.shade(samples.data() + 1, kOthers, others.data());
+            shaded += kOthers;
+            if (finish(px, py, others.data()))
+                spreadFrom(px, py);
         }
         shaded_ += shaded;
     }
@@ -407,14 +471,13 @@ private:
         return r;
     }
 
-    // Draws the pixel with its full grid, the first sample as it is; says
-    // whether its samples went beyond what the first samples showed.
-    bool refine(int x, int y)
+    // Draws the pixel from its first sample and the colors of its other
+    // three; says whether those went beyond what the first samples showed.
+    bool finish(int x, int y, const Color *others)
     {
-        const auto points = pixelSamples(grid_, x, y);
         std::array<Color, kSamplesPerPixel> colors;
         colors[0] = first_.at(x, y).color();
-        shader_.shade(points.data() + 1, kSamplesPerPixel - 1, colors.data() + 1);
+        std::copy(others, others + kSamplesPerPixel - 1, colors.begin() + 1);
         picture_.argb[index(x, y)] = meanOf(colors);
         const Range range = around(x, y);
         return !std::all_of(colors.begin() + 1, colors.end(), [&](Color c) { return range.holds(c, kSurprise); });

@@ -195,4 +195,49 @@ Color Texture::colorAt(Vec3 mapped, double span, bool repeat, int imageLevel) co
     return kEntityColor;
 }
 
+namespace {
+
+const NoisyPattern *noisyPattern(TextureKind kind)
+{
+    switch (kind) {
+    case K::Marble:
+        return &kMarble;
+    case K::Wood:
+        return &kWood;
+    case K::Agate:
+        return &kAgate;
+    case K::Bozo:
+        return &kBozo;
+    case K::Onion:
+        return &kOnion;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void Texture::colorsAt(const Vec3 *mapped, int count, Color *out, double span, bool repeat, int imageLevel) const
+{
+    const NoisyPattern *pattern = noisyPattern(type->kind);
+    if (!pattern) {
+        for (int i = 0; i < count; ++i)
+            out[i] = colorAt(mapped[i], span, repeat, imageLevel);
+        return;
+    }
+    constexpr int kChunk = 32;
+    for (int first = 0; first < count; first += kChunk) {
+        const int n = std::min(kChunk, count - first);
+        std::array<Vec3, kChunk> q, at;
+        std::array<double, kChunk> sums;
+        for (int i = 0; i < n; ++i) {
+            q[i] = patternPoint(mapped[first + i]);
+            at[i] = pattern->noisePoint(q[i], noise);
+        }
+        noise.fractal.sums(at.data(), n, sums.data());
+        for (int i = 0; i < n; ++i)
+            out[first + i] = colorMap.at(pattern->value(q[i], sums[i], noise));
+    }
+}
+
 } // namespace vantorel::engine

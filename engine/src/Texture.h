@@ -63,6 +63,10 @@ struct Texture {
     // repeat says whether images repeat beyond it (the tile flag);
     // imageLevel is the image's level to look in (see imageLevelFor).
     Color colorAt(Vec3 mapped, double span, bool repeat, int imageLevel = 0) const;
+    // colorAt at each of count mapped points: the same colors, with the
+    // noise of the patterns that take one fractal sum taken for several
+    // points at once.
+    void colorsAt(const Vec3 *mapped, int count, Color *out, double span, bool repeat, int imageLevel = 0) const;
     // The level of the image a picture draws with: found from where the
     // object shows a few view positions and their neighbours one sample
     // (step, in view units) to the right and up, so that its texels are no

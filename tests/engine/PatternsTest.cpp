@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 namespace vantorel::engine {
 namespace {
 
@@ -81,6 +84,37 @@ TEST(Patterns, NoiseIsSmoothBoundedAndZeroOnTheLattice)
         EXPECT_NEAR(gradientNoise({x, 0.3, 0.6}), gradientNoise({x + 1e-6, 0.3, 0.6}), 1e-4);
     }
     EXPECT_NEAR(gradientNoise({0.3, 0.6, 0.9}), gradientNoise({256.3, -255.4, 512.9}), 1e-9) << "period 256";
+}
+
+// Sums taken several points at once are the sums one by one, to the last
+// bit: near and far points, points that are no numbers, runs that do not
+// fill the last group, and octave settings of every kind.
+TEST(Patterns, NoiseOfManyPointsAtOnceIsTheNoiseOfEach)
+{
+    std::vector<Vec3> points;
+    for (int i = 0; i < 203; ++i)
+        points.push_back({-40.3 + i * 0.377, 21.1 - i * 0.213, -0.5 + i * 0.061});
+    points[5] = {2e9, 3, 4};
+    points[77] = {std::nan(""), 1, 2};
+    points[78] = {1, 1, 1e300};
+    struct Settings {
+        int octaves;
+        double lacunarity, omega;
+    };
+    for (const Settings &s : {Settings{6, 2.2, 0.6}, Settings{1, 2.2, 0.6}, Settings{10, -3.1, 0.9}, Settings{4, 0.5, 1.5}})
+        for (size_t count : {points.size(), size_t{1}, size_t{2}, size_t{3}, size_t{7}}) {
+            FractalNoise noise;
+            noise.octaves = s.octaves;
+            noise.lacunarity = s.lacunarity;
+            noise.omega = s.omega;
+            std::vector<double> together(count);
+            noise.sums(points.data(), static_cast<int>(count), together.data());
+            for (size_t i = 0; i < count; ++i) {
+                const double alone = noise.sum(points[i]);
+                EXPECT_EQ(std::memcmp(&alone, &together[i], sizeof alone), 0)
+                    << i << " of " << count << ": " << alone << " alone, " << together[i] << " together";
+            }
+        }
 }
 
 } // namespace
