@@ -235,37 +235,55 @@ namespace {
     return _mm_and_si128(_mm256_cvttpd_epi32(whole), _mm_set1_epi32(255));
 }
 
+// Each permutation entry together with the next one, so that one read
+// fetches both: the noise always needs them in such pairs.
+struct PermutationPairs {
+    std::array<uint16_t, 511> p{};
+    constexpr PermutationPairs()
+    {
+        for (int i = 0; i < 511; ++i)
+            p[i] = static_cast<uint16_t>(kPermutation.p[i] | kPermutation.p[i + 1] << 8);
+    }
+};
+constexpr PermutationPairs kPermutationPairs;
+
 // Four points whose coordinates all lie within a billion units. The hashes
 // are looked up lane by lane: the chain of lookups is short, and plain
 // loads beat gathers at it.
 [[gnu::target("avx2")]] inline __m256d noise4(__m256d x, __m256d y, __m256d z)
 {
-    const auto &perm = kPermutation.p;
+    const auto &pairs = kPermutationPairs.p;
     const __m256d wx = _mm256_floor_pd(x), wy = _mm256_floor_pd(y), wz = _mm256_floor_pd(z);
     alignas(16) int X[4], Y[4], Z[4];
     _mm_store_si128(reinterpret_cast<__m128i *>(X), cellOf(wx));
     _mm_store_si128(reinterpret_cast<__m128i *>(Y), cellOf(wy));
     _mm_store_si128(reinterpret_cast<__m128i *>(Z), cellOf(wz));
-    // Hashes of the corners, lower face in z then upper: AA, BA, AB, BB.
-    int h[8][4];
+    // The hashes of the corners AA, BA, AB and BB (as in noiseAt): of the
+    // lower face in z in the low byte, of the upper face in the high byte.
+    int h[4][4];
     for (int k = 0; k < 4; ++k) {
-        const int A = perm[X[k]] + Y[k], AA = perm[A] + Z[k], AB = perm[A + 1] + Z[k];
-        const int B = perm[X[k] + 1] + Y[k], BA = perm[B] + Z[k], BB = perm[B + 1] + Z[k];
-        const int corner[4] = {AA, BA, AB, BB};
-        for (int c = 0; c < 4; ++c) {
-            h[c][k] = perm[corner[c]];
-            h[c + 4][k] = perm[corner[c] + 1];
-        }
+        const int px = pairs[X[k]];
+        const int A = (px & 255) + Y[k], B = (px >> 8) + Y[k];
+        const int pa = pairs[A], pb = pairs[B];
+        h[0][k] = pairs[(pa & 255) + Z[k]];
+        h[1][k] = pairs[(pb & 255) + Z[k]];
+        h[2][k] = pairs[(pa >> 8) + Z[k]];
+        h[3][k] = pairs[(pb >> 8) + Z[k]];
     }
-    const auto lanes = [](const int *v) { return _mm_setr_epi32(v[0], v[1], v[2], v[3]); };
+    __m128i lowerHash[4], upperHash[4];
+    for (int c = 0; c < 4; ++c) {
+        const __m128i both = _mm_setr_epi32(h[c][0], h[c][1], h[c][2], h[c][3]);
+        lowerHash[c] = both;  // grad4 keeps the low four bits
+        upperHash[c] = _mm_srli_epi32(both, 8);
+    }
     const __m256d xf = _mm256_sub_pd(x, wx), yf = _mm256_sub_pd(y, wy), zf = _mm256_sub_pd(z, wz);
     const __m256d u = fade4(xf), v = fade4(yf), w = fade4(zf);
     const __m256d ones = _mm256_set1_pd(1.0);
     const __m256d x1 = _mm256_sub_pd(xf, ones), y1 = _mm256_sub_pd(yf, ones), z1 = _mm256_sub_pd(zf, ones);
-    const __m256d lower = lerp4(v, lerp4(u, grad4(lanes(h[0]), xf, yf, zf), grad4(lanes(h[1]), x1, yf, zf)),
-                                lerp4(u, grad4(lanes(h[2]), xf, y1, zf), grad4(lanes(h[3]), x1, y1, zf)));
-    const __m256d upper = lerp4(v, lerp4(u, grad4(lanes(h[4]), xf, yf, z1), grad4(lanes(h[5]), x1, yf, z1)),
-                                lerp4(u, grad4(lanes(h[6]), xf, y1, z1), grad4(lanes(h[7]), x1, y1, z1)));
+    const __m256d lower = lerp4(v, lerp4(u, grad4(lowerHash[0], xf, yf, zf), grad4(lowerHash[1], x1, yf, zf)),
+                                lerp4(u, grad4(lowerHash[2], xf, y1, zf), grad4(lowerHash[3], x1, y1, zf)));
+    const __m256d upper = lerp4(v, lerp4(u, grad4(upperHash[0], xf, yf, z1), grad4(upperHash[1], x1, yf, z1)),
+                                lerp4(u, grad4(upperHash[2], xf, y1, z1), grad4(upperHash[3], x1, y1, z1)));
     return lerp4(w, lower, upper);
 }
 

@@ -71,7 +71,9 @@ public:
     // side by side those overlap instead of queueing up.
     void shade(const ViewPoint *points, int count, Color *out) const
     {
-        Chunk chunk;
+        // One per thread, made once: filling its arrays anew for every run
+        // would cost more than shading the few points of a small run.
+        thread_local Chunk chunk;
         for (int first = 0; first < count; first += kChunk)
             shadeChunk(points + first, std::min(kChunk, count - first), out + first, chunk);
     }
@@ -91,8 +93,7 @@ private:
     // texture's colors where they meet the object (its noise taken for
     // several points at once), then the rest of the light.
     static constexpr int kChunk = 32;
-    // What shading a chunk keeps between its steps; made once for all the
-    // chunks of a run of points.
+    // What shading a chunk keeps between its steps.
     struct Chunk {
         std::array<Ray, kChunk> rays;
         std::array<SurfaceHit, kChunk> hits;
