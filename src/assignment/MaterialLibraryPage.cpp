@@ -410,8 +410,7 @@ bool MaterialLibraryPage::editMaterial()
     if (saved) {
         m_dialog.textureName = saved->texturepreset();
         m_dialog.textureHandle.clear();
-        // Its thumbnail shows the material as now saved.
-        m_thumbnails->refresh(libraryEntryPath(m_dialog.textureName));
+        refreshThumbnail(m_dialog.textureName);
         Q_EMIT choiceChanged();
     }
     // The editor has closed and this dialog is active again: that fills the
@@ -426,7 +425,16 @@ void MaterialLibraryPage::saveMaterial()
     // does, rather than passed over as if it had been saved.
     if (const std::shared_ptr<clsMaterial> material = m_dialog.selectedMaterial())
         if (saveMaterialReporting(*material, window()) == SaveResult::Written)
-            m_thumbnails->refresh(libraryEntryPath(material->texturepreset()));
+            refreshThumbnail(material->texturepreset());
+}
+
+void MaterialLibraryPage::refreshThumbnail(const QString &name)
+{
+    // The thumbnail shows the material as now saved: asked for again by the
+    // views' next paint.
+    m_thumbnails->refresh(libraryEntryPath(name));
+    m_tree->viewport()->update();
+    m_grid->viewport()->update();
 }
 
 void MaterialLibraryPage::reloadMaterial()

@@ -101,6 +101,8 @@ private:
     // Runs the editor on the chosen material; true when the user saved.
     bool editMaterial();
     void saveMaterial();
+    // The material called name was written: its thumbnail is drawn anew.
+    void refreshThumbnail(const QString &name);
     void reloadMaterial();
     static void reloadAll();
     void removeMaterial();

@@ -157,6 +157,33 @@ TEST_F(LibraryViews, ThumbnailsShowBesideTheMaterialsOnScreenOnceDrawn)
     });
 }
 
+TEST_F(LibraryViews, AMaterialSavedAgainGetsItsThumbnailDrawnAgain)
+{
+    std::shared_ptr<clsMaterial> drawn = ApplicationGlobal::materialList()->create();
+    drawn->load(QStringLiteral("Wood\\Oak.tex"));
+    drawn->sethandle(QStringLiteral("H1"));
+    testkit::ModalDriver driver;
+    driver.on(Form, [&](QWidget &w) {
+        chooseNode(w, QStringLiteral("Wood/Oak.tex"));
+        const QString file = pathOf(QStringLiteral("Wood/Oak.tex"));
+        QSignalSpy ready(&pageOf().thumbnails(), &ThumbnailCache::thumbnailReady);
+        const auto toldOf = [&] {
+            return std::any_of(ready.begin(), ready.end(), [&](const QList<QVariant> &signal) {
+                return QFileInfo(signal.at(0).toString()) == QFileInfo(file);
+            });
+        };
+        ASSERT_TRUE(QTest::qWaitFor(toldOf, 5000));
+        ready.clear();
+        drawn->setTextureType(QStringLiteral("Granite"));
+        testkit::click(w, QStringLiteral("SaveButton"));
+        EXPECT_TRUE(QTest::qWaitFor(toldOf, 5000)) << "the saved material's picture is drawn again";
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
+    driver.on(QStringLiteral("SaveMaterialOverwrite"), [](QWidget &box) { testkit::answer(box, QMessageBox::Yes); });
+    props->Show(QStringLiteral("Wall"), QString());
+    EXPECT_TRUE(readFile(QStringLiteral("Wood/Oak.tex")).contains("Granite"));
+}
+
 TEST_F(LibraryViews, TheGridShowsTheOpenFolderAndOpensAndLeavesFolders)
 {
     show([](QWidget &w) {
