@@ -10,7 +10,9 @@
 #include <QSet>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <list>
 #include <map>
 #include <mutex>
@@ -35,8 +37,9 @@ size_t qHash(const Key &key, size_t seed = 0) noexcept { return qHashMulti(seed,
 // Lookups waiting for the disk at once: enough to keep both threads busy,
 // few enough that a new screen's files are not stuck behind many others.
 constexpr int MaxLookups = 4;
-// Prefetched files are looked up only this far ahead of their drawing.
-constexpr int PrefetchAhead = 2;
+// Prefetched files are looked up only this far ahead of their drawing (two
+// are with the workers).
+constexpr int PrefetchAhead = 4;
 // What a remembered failure counts for against the memory bound.
 constexpr qint64 FailureBytes = 256;
 
@@ -79,6 +82,7 @@ struct ThumbnailCache::State {
         Tier tier = Tier::Asked;
         quint64 order = 0;
         bool lookingUp = true; // else it waits to be drawn
+        bool drawing = false;  // handed to a worker
         bool check = false;    // of a picture already in memory
         Lookup lookup;
     };
@@ -86,13 +90,15 @@ struct ThumbnailCache::State {
     State(ThumbnailCache &owner, const QString &engine)
         : cache(owner), folder(thumbnails::cacheFolder()), engineFile(engine),
           generation(thumbnails::engineGeneration(engineFile)), mailbox(std::make_shared<Mailbox>()),
-          worker(nullptr, PreviewWorker::Priority::Background)
+          workers{PreviewWorker(nullptr, PreviewWorker::Priority::Background),
+                  PreviewWorker(nullptr, PreviewWorker::Priority::Background)}
     {
         mailbox->owner = &owner;
         mailbox->state = this;
         clock.start();
-        QObject::connect(&worker, &PreviewWorker::pictureReady, &owner,
-                         [this](const QImage &picture) { drawn(picture); });
+        for (std::size_t slot = 0; slot < std::size(workers); ++slot)
+            QObject::connect(&workers[slot], &PreviewWorker::pictureReady, &owner,
+                             [this, slot](const QImage &picture) { drawn(slot, picture); });
     }
 
     ~State()
@@ -234,7 +240,7 @@ struct ThumbnailCache::State {
         std::optional<Key> best;
         std::tuple<int, quint64> bestRank{};
         for (auto job = jobs.constBegin(); job != jobs.constEnd(); ++job) {
-            if (job->lookingUp)
+            if (job->lookingUp || job->drawing)
                 continue;
             const int onScreen = visibleRank.value(job.key(), -1);
             const std::tuple<int, quint64> rank = onScreen >= 0
@@ -256,21 +262,34 @@ struct ThumbnailCache::State {
                 break;
             startLookup(next->first, next->second);
         }
-        if (drawing)
-            return;
-        drawing = nextDrawing();
-        if (!drawing)
-            return;
-        worker.submitTask([engineFile = engineFile, request = jobs.value(*drawing).lookup.request,
-                           size = drawing->size] { return thumbnails::fitPicture(drawWithEngine(engineFile, request), size); });
+        // Two workers take turns, so that the engine goes on to the next
+        // picture while the last one is on its way here; the preview thread
+        // still draws one at a time, and any preview before them.
+        for (std::size_t slot = 0; slot < std::size(workers); ++slot) {
+            if (drawing[slot])
+                continue;
+            drawing[slot] = nextDrawing();
+            if (!drawing[slot])
+                return;
+            Job &job = jobs[*drawing[slot]];
+            job.drawing = true;
+            workers[slot].submitTask([engineFile = engineFile, request = job.lookup.request, size = drawing[slot]->size] {
+                return thumbnails::fitPicture(drawWithEngine(engineFile, request), size);
+            });
+        }
     }
 
-    void drawn(const QImage &picture)
+    int drawingCount() const
     {
-        if (!drawing)
+        return static_cast<int>(std::count_if(std::begin(drawing), std::end(drawing), [](const auto &key) { return key.has_value(); }));
+    }
+
+    void drawn(std::size_t slot, const QImage &picture)
+    {
+        if (!drawing[slot])
             return;
-        const Key key = *drawing;
-        drawing.reset();
+        const Key key = *drawing[slot];
+        drawing[slot].reset();
         const Job job = jobs.take(key);
         bool ready = false;
         if (picture.isNull() || wanted(key, job))
@@ -343,7 +362,7 @@ struct ThumbnailCache::State {
     const QString engineFile;
     const QString generation;
     const std::shared_ptr<Mailbox> mailbox;
-    PreviewWorker worker;
+    PreviewWorker workers[2];
     QElapsedTimer clock;
 
     // In memory: most recently asked first.
@@ -354,7 +373,7 @@ struct ThumbnailCache::State {
     // Being looked up or waiting to be drawn; the one being drawn.
     QHash<Key, Job> jobs;
     int lookups = 0;
-    std::optional<Key> drawing;
+    std::optional<Key> drawing[2];
     int writes = 0;
     quint64 orders = 0;
 
@@ -447,7 +466,7 @@ void ThumbnailCache::refresh(const QString &materialFile)
 bool ThumbnailCache::isIdle() const
 {
     const State &s = *m_state;
-    return s.jobs.isEmpty() && !s.drawing && s.writes == 0 && s.asked.empty() && s.visibleNext >= s.visible.size()
+    return s.jobs.isEmpty() && s.drawingCount() == 0 && s.writes == 0 && s.asked.empty() && s.visibleNext >= s.visible.size()
         && s.prefetchNext >= s.prefetchFiles.size();
 }
 
@@ -456,8 +475,8 @@ ThumbnailCache::Activity ThumbnailCache::activity() const
     const State &s = *m_state;
     Activity activity;
     activity.lookingUp = s.lookups;
-    activity.waitingToDraw = static_cast<int>(s.jobs.size()) - s.lookups - (s.drawing ? 1 : 0);
-    activity.drawing = s.drawing ? 1 : 0;
+    activity.drawing = s.drawingCount();
+    activity.waitingToDraw = static_cast<int>(s.jobs.size()) - s.lookups - activity.drawing;
     activity.writing = s.writes;
     return activity;
 }

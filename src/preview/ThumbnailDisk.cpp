@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csetjmp>
+
+#include <png.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -115,6 +117,75 @@ bool makePrivateFolder(const QString &folder)
     return ::mkdir(native.constData(), 0700) == 0 || errno == EEXIST;
 }
 
+bool isOpaque(const QImage &argb)
+{
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+void appendPng(png_structp png, png_bytep data, png_size_t length)
+{
+    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data),
+                                                           static_cast<qsizetype>(length));
+}
+
+void flushPng(png_structp) {}
+
+// Holds only plain values, as libpng leaves it by longjmp on an error.
+bool writePng(QByteArray *out, const QImage *argb, bool opaque, png_text *texts, int textCount)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, out, appendPng, flushPng);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(argb->width()), static_cast<png_uint_32>(argb->height()), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_text(png, info, texts, textCount);
+    // Unfiltered and quickly compressed: a quarter of the time of the usual
+    // settings to write, a third less to read, for files a quarter larger.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    // The picture's words are 0xAARRGGBB, in memory B, G, R, A.
+    png_set_bgr(png);
+    if (opaque)
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < argb->height(); ++y)
+        png_write_row(png, const_cast<png_bytep>(argb->constScanLine(y)));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+// The picture as a PNG file, with what the freedesktop thumbnail convention
+// records of its source; empty when it cannot be encoded.
+QByteArray encodePng(const QImage &picture, const QByteArray &uri)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QByteArray key = "Thumb::URI", software = "Software", name = "Vantorel", source = uri;
+    png_text texts[2] = {};
+    texts[0].compression = texts[1].compression = PNG_TEXT_COMPRESSION_NONE;
+    texts[0].key = key.data();
+    texts[0].text = source.data();
+    texts[1].key = software.data();
+    texts[1].text = name.data();
+    QByteArray out;
+    if (!writePng(&out, &argb, isOpaque(argb), texts, 2))
+        return QByteArray();
+    return out;
+}
+
 } // namespace
 
 PreviewStaging staging()
@@ -197,20 +268,36 @@ bool write(const QString &folder, int devicePixels, const QByteArray &name, cons
     const QString file = pictureFile(folder, devicePixels, name);
     if (!makePrivateFolder(QFileInfo(file).absolutePath()))
         return false;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    const QByteArray png = encodePng(picture, QUrl::fromLocalFile(materialFile).toEncoded());
+    if (png.isEmpty())
         return false;
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // What the freedesktop thumbnail convention records of the source.
-    QImage described = picture;
-    described.setText(QStringLiteral("Thumb::URI"), QUrl::fromLocalFile(materialFile).toString());
-    described.setText(QStringLiteral("Software"), QStringLiteral("Vantorel"));
-    QImageWriter writer(&out, "png");
-    if (!writer.write(described)) {
-        out.cancelWriting();
+
+    // Written beside its place under a name of its own and renamed over it,
+    // so a reader finds the whole picture or none. Not synced to the disk
+    // (as a save file would be, which costs milliseconds per picture): a
+    // picture cut short by a crash reads as broken and is drawn again.
+    static std::atomic<unsigned> writes = 0;
+    const QByteArray target = QFile::encodeName(file);
+    const QByteArray part = target + '.' + QByteArray::number(::getpid()) + '.' + QByteArray::number(++writes)
+                          + ".part";
+    const int fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < png.size()) {
+        const ssize_t n = ::write(fd, png.constData() + done, static_cast<size_t>(png.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    const bool whole = ::close(fd) == 0 && done == png.size();
+    if (!whole || ::rename(part.constData(), target.constData()) != 0) {
+        ::unlink(part.constData());
         return false;
     }
-    return out.commit();
+    return true;
 }
 
 QImage fitPicture(const QImage &drawn, int devicePixels)

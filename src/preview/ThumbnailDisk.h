@@ -72,9 +72,10 @@ QString pictureFile(const QString &folder, int devicePixels, const QByteArray &n
 Lookup lookUp(const QString &materialFile, int devicePixels, const QString &folder, const QString &generation,
               const Sources *known, bool decode = true);
 
-// Writes picture as name at devicePixels into folder, atomically, the
-// folders made private to the user (0700) and the file too (0600). Failing
-// (a read-only or full disk) costs only the picture's next drawing.
+// Writes picture as name at devicePixels into folder, atomically (a reader
+// sees the whole file or none), the folders made private to the user (0700)
+// and the file too (0600). Failing (a read-only or full disk) costs only the
+// picture's next drawing.
 bool write(const QString &folder, int devicePixels, const QByteArray &name, const QImage &picture,
            const QString &materialFile);
 

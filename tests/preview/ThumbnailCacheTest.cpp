@@ -264,17 +264,21 @@ TEST_F(Thumbnails, TheScreensFilesAreDrawnFirstAndTheMainPreviewBeforeAll)
     PreviewWorker preview;
     QObject::connect(&preview, &PreviewWorker::pictureReady, &cache, [&] { order << QStringLiteral("preview"); });
     {
+        // M0 is being drawn and M1 handed to the engine next; the rest wait
+        // in the cache, where the screen's files go first.
         testengine::HeldEngine held;
         cache.thumbnail(files[0], 16);
         ASSERT_TRUE(QTest::qWaitFor([] { return testengine::count("testEngineWaiting") == 1; }, 5000));
-        for (int i = 1; i < 6; ++i)
+        cache.thumbnail(files[1], 16);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cache.activity().drawing == 2; }, 5000));
+        for (int i = 2; i < 6; ++i)
             cache.thumbnail(files[i], 16);
         cache.prioritize({files[5], files[3]}, 16);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cache.activity().waitingToDraw == 5; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cache.activity().waitingToDraw == 4; }, 5000));
         preview.submit(PreviewRequest{});
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 7; }, 5000));
-    EXPECT_EQ(order, (QStringList{"M0", "preview", "M5", "M3", "M1", "M2", "M4"}));
+    EXPECT_EQ(order, (QStringList{"M0", "preview", "M1", "M5", "M3", "M2", "M4"}));
 }
 
 TEST_F(Thumbnails, MemoryStaysWithinItsBound)
