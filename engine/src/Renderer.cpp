@@ -393,44 +393,37 @@ public:
     void refineRow(int y)
     {
         // The row's pixels whose first samples differ take their other
-        // samples all in one go, so that those are shaded side by side.
-        std::vector<int> columns;
+        // samples all in one run, so that those are shaded side by side;
+        // then the neighbours of those that showed a vein between the first
+        // samples, and theirs, a wave at a time.
+        std::vector<std::pair<int, int>> wave, next;
         for (int x = 0; x < picture_.width; ++x)
             if (around(x, y).width() > kSpread && claim(x, y))
-                columns.push_back(x);
+                wave.emplace_back(x, y);
         constexpr int kOthers = kSamplesPerPixel - 1;
         std::vector<ViewPoint> points;
-        points.reserve(columns.size() * kOthers);
-        for (int x : columns) {
-            const auto samples = pixelSamples(grid_, x, y);
-            points.insert(points.end(), samples.begin() + 1, samples.end());
-        }
-        std::vector<Color> colors(points.size());
-        shader_.shade(points.data(), static_cast<int>(points.size()), colors.data());
-        long long shaded = static_cast<long long>(points.size());
-
-        // Veins between the first samples: their neighbours, one by one.
-        std::vector<std::pair<int, int>> pending;
-        const auto spreadFrom = [&](int px, int py) {
-            for (int j = std::max(0, py - 1); j <= std::min(picture_.height - 1, py + 1); ++j)
-                for (int i = std::max(0, px - 1); i <= std::min(picture_.width - 1, px + 1); ++i)
-                    if (!claimed_[index(i, j)].load(std::memory_order_relaxed))
-                        pending.emplace_back(i, j);
-        };
-        for (size_t k = 0; k < columns.size(); ++k)
-            if (finish(columns[k], y, &colors[k * kOthers]))
-                spreadFrom(columns[k], y);
-        while (!pending.empty()) {
-            const auto [px, py] = pending.back();
-            pending.pop_back();
-            if (!claim(px, py))
-                continue;
-            const auto samples = pixelSamples(grid_, px, py);
-            std::array<Color, kOthers> others;
-            shader_.shade(samples.data() + 1, kOthers, others.data());
-            shaded += kOthers;
-            if (finish(px, py, others.data()))
-                spreadFrom(px, py);
+        std::vector<Color> colors;
+        long long shaded = 0;
+        while (!wave.empty()) {
+            points.clear();
+            for (const auto &[x, py] : wave) {
+                const auto samples = pixelSamples(grid_, x, py);
+                points.insert(points.end(), samples.begin() + 1, samples.end());
+            }
+            colors.resize(points.size());
+            shader_.shade(points.data(), static_cast<int>(points.size()), colors.data());
+            shaded += static_cast<long long>(points.size());
+            next.clear();
+            for (size_t k = 0; k < wave.size(); ++k) {
+                const auto [px, py] = wave[k];
+                if (!finish(px, py, &colors[k * kOthers]))
+                    continue;
+                for (int j = std::max(0, py - 1); j <= std::min(picture_.height - 1, py + 1); ++j)
+                    for (int i = std::max(0, px - 1); i <= std::min(picture_.width - 1, px + 1); ++i)
+                        if (claim(i, j))
+                            next.emplace_back(i, j);
+            }
+            std::swap(wave, next);
         }
         shaded_ += shaded;
     }

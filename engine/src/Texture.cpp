@@ -226,10 +226,12 @@ void Texture::colorsAt(const Vec3 *mapped, int count, Color *out, double span, b
         return;
     }
     constexpr int kChunk = 32;
+    // Made once per thread: filling them anew for every call would cost
+    // more than the few points of a short run.
+    thread_local std::array<Vec3, kChunk> q, at;
+    std::array<double, kChunk> sums;
     for (int first = 0; first < count; first += kChunk) {
         const int n = std::min(kChunk, count - first);
-        std::array<Vec3, kChunk> q, at;
-        std::array<double, kChunk> sums;
         for (int i = 0; i < n; ++i) {
             q[i] = patternPoint(mapped[first + i]);
             at[i] = pattern->noisePoint(q[i], noise);
