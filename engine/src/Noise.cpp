@@ -287,32 +287,63 @@ constexpr PermutationPairs kPermutationPairs;
     return lerp4(w, lower, upper);
 }
 
+// What the wide paths need to know of the settings: how many octaves, and
+// how far out a point may lie for every octave of it to stay near (farther
+// points take the one-by-one path, which knows how to bring them back).
+struct Octaves {
+    int count;
+    double reach;
+    explicit Octaves(const FractalNoise &n) : count(std::clamp(n.octaves, 1, kMaxOctaves))
+    {
+        double highest = 1, frequency = 1;
+        for (int i = 1; i < count; ++i)
+            highest = std::max(highest, std::abs(frequency *= n.lacunarity));
+        reach = 1e9 / highest;
+    }
+    bool near(Vec3 p) const { return std::abs(p.x) < reach && std::abs(p.y) < reach && std::abs(p.z) < reach; }
+};
+
+// The next group of points for lanes lanes (the last of a run repeated to
+// fill the group); false when one of them is far, and then its sums are
+// taken one by one.
+template <int lanes>
+bool nextGroup(const FractalNoise &n, const Octaves &octaves, const Vec3 *points, int first, int count, double *out,
+               std::array<std::array<double, lanes>, 3> &xyz)
+{
+    const int used = std::min(lanes, count - first);
+    bool near = true;
+    for (int k = 0; k < lanes; ++k) {
+        const Vec3 p = points[first + std::min(k, used - 1)];
+        near = near && octaves.near(p);
+        xyz[0][k] = p.x;
+        xyz[1][k] = p.y;
+        xyz[2][k] = p.z;
+    }
+    if (!near)
+        for (int k = 0; k < used; ++k)
+            out[first + k] = n.sum(points[first + k]);
+    return near;
+}
+
+template <int lanes>
+void storeGroup(const double *sums, double weight, int first, int count, double *out)
+{
+    for (int k = 0; k < std::min(lanes, count - first); ++k)
+        out[first + k] = weight > 0 ? sums[k] / weight : 0;
+}
+
 [[gnu::target("avx2")]] void sumsWithAvx2(const FractalNoise &n, const Vec3 *points, int count, double *out)
 {
-    const int octaves = std::clamp(n.octaves, 1, kMaxOctaves);
-    double highest = 1, frequency = 1;
-    for (int i = 1; i < octaves; ++i)
-        highest = std::max(highest, std::abs(frequency *= n.lacunarity));
-    // Farther points need the scalar path's care; they are rare.
-    const double reach = 1e9 / highest;
-    const auto near = [&](Vec3 p) { return std::abs(p.x) < reach && std::abs(p.y) < reach && std::abs(p.z) < reach; };
+    const Octaves octaves(n);
+    std::array<std::array<double, 4>, 3> xyz;
     for (int i = 0; i < count; i += 4) {
-        // The last one to three points fill the four lanes with the last
-        // of them again.
-        const int lanes = std::min(4, count - i);
-        const Vec3 p[4] = {points[i], points[i + std::min(1, lanes - 1)], points[i + std::min(2, lanes - 1)],
-                           points[i + std::min(3, lanes - 1)]};
-        if (!(near(p[0]) && near(p[1]) && near(p[2]) && near(p[3]))) {
-            for (int k = 0; k < lanes; ++k)
-                out[i + k] = n.sum(p[k]);
+        if (!nextGroup<4>(n, octaves, points, i, count, out, xyz))
             continue;
-        }
-        const __m256d px = _mm256_setr_pd(p[0].x, p[1].x, p[2].x, p[3].x);
-        const __m256d py = _mm256_setr_pd(p[0].y, p[1].y, p[2].y, p[3].y);
-        const __m256d pz = _mm256_setr_pd(p[0].z, p[1].z, p[2].z, p[3].z);
+        const __m256d px = _mm256_loadu_pd(xyz[0].data()), py = _mm256_loadu_pd(xyz[1].data()),
+                      pz = _mm256_loadu_pd(xyz[2].data());
         double f = 1, amplitude = 1, weight = 0;
         __m256d total = _mm256_setzero_pd();
-        for (int o = 0; o < octaves; ++o) {
+        for (int o = 0; o < octaves.count; ++o) {
             const __m256d fv = _mm256_set1_pd(f);
             const __m256d layer = noise4(_mm256_mul_pd(px, fv), _mm256_mul_pd(py, fv), _mm256_mul_pd(pz, fv));
             total = _mm256_add_pd(total, _mm256_mul_pd(_mm256_set1_pd(amplitude), layer));
@@ -322,18 +353,121 @@ constexpr PermutationPairs kPermutationPairs;
         }
         alignas(32) double sums[4];
         _mm256_store_pd(sums, total);
-        for (int k = 0; k < lanes; ++k)
-            out[i + k] = weight > 0 ? sums[k] / weight : 0;
+        storeGroup<4>(sums, weight, i, count, out);
     }
 }
 
+// Eight points side by side in AVX-512 registers, where the processor has
+// them: the same steps again (and so the same values), twice as wide. Some
+// steps use the masked form of an instruction with every lane on: the
+// plain form trips a false warning in the compiler's own headers.
+#define VANTOREL_AVX512 gnu::target("avx512f,avx512dq")
+
+[[VANTOREL_AVX512]] inline __m512d fade8(__m512d t)
+{
+    const __m512d inner = _mm512_add_pd(
+        _mm512_mul_pd(t, _mm512_sub_pd(_mm512_mul_pd(t, _mm512_set1_pd(6.0)), _mm512_set1_pd(15.0))),
+        _mm512_set1_pd(10.0));
+    return _mm512_mul_pd(_mm512_mul_pd(_mm512_mul_pd(t, t), t), inner);
+}
+
+[[VANTOREL_AVX512]] inline __m512d lerp8(__m512d t, __m512d a, __m512d b)
+{
+    return _mm512_add_pd(a, _mm512_mul_pd(t, _mm512_sub_pd(b, a)));
+}
+
+[[VANTOREL_AVX512]] inline __m512d grad8(__m256i hash, __m512d x, __m512d y, __m512d z)
+{
+    const __m512i none = _mm512_setzero_si512();
+    const __m512i h = _mm512_mask_cvtepi32_epi64(none, 0xFF, _mm256_and_si256(hash, _mm256_set1_epi32(15)));
+    const __mmask8 below8 = _mm512_cmplt_epi64_mask(h, _mm512_set1_epi64(8));
+    const __mmask8 below4 = _mm512_cmplt_epi64_mask(h, _mm512_set1_epi64(4));
+    const __mmask8 is12or14 = _mm512_cmpeq_epi64_mask(h, _mm512_set1_epi64(12)) | _mm512_cmpeq_epi64_mask(h, _mm512_set1_epi64(14));
+    const __m512d u = _mm512_mask_blend_pd(below8, y, x);
+    const __m512d v = _mm512_mask_blend_pd(below4, _mm512_mask_blend_pd(is12or14, z, x), y);
+    const __m512d signU = _mm512_castsi512_pd(_mm512_mask_slli_epi64(none, 0xFF, h, 63));
+    const __m512d signV =
+        _mm512_castsi512_pd(_mm512_mask_slli_epi64(none, 0xFF, _mm512_mask_srli_epi64(none, 0xFF, h, 1), 63));
+    return _mm512_add_pd(_mm512_xor_pd(u, signU), _mm512_xor_pd(v, signV));
+}
+
+[[VANTOREL_AVX512]] inline __m512d noise8(__m512d x, __m512d y, __m512d z)
+{
+    const auto &pairs = kPermutationPairs.p;
+    constexpr int kDown = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
+    const __m512d wx = _mm512_mask_roundscale_pd(x, 0xFF, x, kDown), wy = _mm512_mask_roundscale_pd(y, 0xFF, y, kDown),
+                  wz = _mm512_mask_roundscale_pd(z, 0xFF, z, kDown);
+    const __m256i mask = _mm256_set1_epi32(255);
+    alignas(32) int X[8], Y[8], Z[8];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(X), _mm256_and_si256(_mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), 0xFF, wx), mask));
+    _mm256_store_si256(reinterpret_cast<__m256i *>(Y), _mm256_and_si256(_mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), 0xFF, wy), mask));
+    _mm256_store_si256(reinterpret_cast<__m256i *>(Z), _mm256_and_si256(_mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), 0xFF, wz), mask));
+    alignas(32) int h[4][8];
+    for (int k = 0; k < 8; ++k) {
+        const int px = pairs[X[k]];
+        const int A = (px & 255) + Y[k], B = (px >> 8) + Y[k];
+        const int pa = pairs[A], pb = pairs[B];
+        h[0][k] = pairs[(pa & 255) + Z[k]];
+        h[1][k] = pairs[(pb & 255) + Z[k]];
+        h[2][k] = pairs[(pa >> 8) + Z[k]];
+        h[3][k] = pairs[(pb >> 8) + Z[k]];
+    }
+    __m256i lowerHash[4], upperHash[4];
+    for (int c = 0; c < 4; ++c) {
+        lowerHash[c] = _mm256_load_si256(reinterpret_cast<const __m256i *>(h[c]));
+        upperHash[c] = _mm256_srli_epi32(lowerHash[c], 8);
+    }
+    const __m512d xf = _mm512_sub_pd(x, wx), yf = _mm512_sub_pd(y, wy), zf = _mm512_sub_pd(z, wz);
+    const __m512d u = fade8(xf), v = fade8(yf), w = fade8(zf);
+    const __m512d ones = _mm512_set1_pd(1.0);
+    const __m512d x1 = _mm512_sub_pd(xf, ones), y1 = _mm512_sub_pd(yf, ones), z1 = _mm512_sub_pd(zf, ones);
+    const __m512d lower = lerp8(v, lerp8(u, grad8(lowerHash[0], xf, yf, zf), grad8(lowerHash[1], x1, yf, zf)),
+                                lerp8(u, grad8(lowerHash[2], xf, y1, zf), grad8(lowerHash[3], x1, y1, zf)));
+    const __m512d upper = lerp8(v, lerp8(u, grad8(upperHash[0], xf, yf, z1), grad8(upperHash[1], x1, yf, z1)),
+                                lerp8(u, grad8(upperHash[2], xf, y1, z1), grad8(upperHash[3], x1, y1, z1)));
+    return lerp8(w, lower, upper);
+}
+
+[[VANTOREL_AVX512]] void sumsWithAvx512(const FractalNoise &n, const Vec3 *points, int count, double *out)
+{
+    const Octaves octaves(n);
+    std::array<std::array<double, 8>, 3> xyz;
+    for (int i = 0; i < count; i += 8) {
+        if (!nextGroup<8>(n, octaves, points, i, count, out, xyz))
+            continue;
+        const __m512d px = _mm512_loadu_pd(xyz[0].data()), py = _mm512_loadu_pd(xyz[1].data()),
+                      pz = _mm512_loadu_pd(xyz[2].data());
+        double f = 1, amplitude = 1, weight = 0;
+        __m512d total = _mm512_setzero_pd();
+        for (int o = 0; o < octaves.count; ++o) {
+            const __m512d fv = _mm512_set1_pd(f);
+            const __m512d layer = noise8(_mm512_mul_pd(px, fv), _mm512_mul_pd(py, fv), _mm512_mul_pd(pz, fv));
+            total = _mm512_add_pd(total, _mm512_mul_pd(_mm512_set1_pd(amplitude), layer));
+            weight += amplitude;
+            f *= n.lacunarity;
+            amplitude *= n.omega;
+        }
+        alignas(64) double sums[8];
+        _mm512_store_pd(sums, total);
+        storeGroup<8>(sums, weight, i, count, out);
+    }
+}
+
+#undef VANTOREL_AVX512
+
 const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+const bool kHasAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
 
 } // namespace
 
-void FractalNoise::sums(const Vec3 *points, int count, double *out) const
+void FractalNoise::sums(const Vec3 *points, int count, double *out, int lanes) const
 {
-    if (kHasAvx2) {
+    const bool any = lanes <= 0;
+    if (kHasAvx512 && (any || lanes >= 8)) {
+        sumsWithAvx512(*this, points, count, out);
+        return;
+    }
+    if (kHasAvx2 && (any || lanes >= 4)) {
         sumsWithAvx2(*this, points, count, out);
         return;
     }

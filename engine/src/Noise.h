@@ -23,9 +23,10 @@ struct FractalNoise {
     // Sum of the octaves, normalised by the sum of their amplitudes, so the
     // result stays in about [-1, 1] whatever the parameters.
     double sum(Vec3 p) const;
-    // sum at each of count points, four at a time where the processor can
-    // (the same values as one by one).
-    void sums(const Vec3 *points, int count, double *out) const;
+    // sum at each of count points, several side by side where the processor
+    // can (the same values as one by one): at most lanes of them (1, 4 or
+    // 8), or 0 for as many as it can.
+    void sums(const Vec3 *points, int count, double *out, int lanes = 0) const;
     // The same with the absolute value of each octave, in [0, 1]: creased
     // noise for veins and grain.
     double absSum(Vec3 p) const;

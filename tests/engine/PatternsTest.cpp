@@ -87,8 +87,9 @@ TEST(Patterns, NoiseIsSmoothBoundedAndZeroOnTheLattice)
 }
 
 // Sums taken several points at once are the sums one by one, to the last
-// bit: near and far points, points that are no numbers, runs that do not
-// fill the last group, and octave settings of every kind.
+// bit, however many side by side: near and far points, points that are no
+// numbers, runs that do not fill the last group, and octave settings of
+// every kind.
 TEST(Patterns, NoiseOfManyPointsAtOnceIsTheNoiseOfEach)
 {
     std::vector<Vec3> points;
@@ -107,12 +108,15 @@ TEST(Patterns, NoiseOfManyPointsAtOnceIsTheNoiseOfEach)
             noise.octaves = s.octaves;
             noise.lacunarity = s.lacunarity;
             noise.omega = s.omega;
-            std::vector<double> together(count);
-            noise.sums(points.data(), static_cast<int>(count), together.data());
-            for (size_t i = 0; i < count; ++i) {
-                const double alone = noise.sum(points[i]);
-                EXPECT_EQ(std::memcmp(&alone, &together[i], sizeof alone), 0)
-                    << i << " of " << count << ": " << alone << " alone, " << together[i] << " together";
+            for (int lanes : {4, 8}) {
+                std::vector<double> together(count);
+                noise.sums(points.data(), static_cast<int>(count), together.data(), lanes);
+                for (size_t i = 0; i < count; ++i) {
+                    const double alone = noise.sum(points[i]);
+                    EXPECT_EQ(std::memcmp(&alone, &together[i], sizeof alone), 0)
+                        << i << " of " << count << ", " << lanes << " lanes: " << alone << " alone, " << together[i]
+                        << " together";
+                }
             }
         }
 }
