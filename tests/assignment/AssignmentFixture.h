@@ -12,10 +12,12 @@
 
 #include "frame/Help.h"
 #include "frame/dialogs/PagedFrames.h"
+#include "assignment/MaterialLibraryPage.h"
 #include "assignment/MaterialTree.h"
 #include "assignment/MaterialsPropertiesDialog.h"
 #include "assignment/MaterialsPropertiesForm.h"
 #include "frame/strings/Strings.h"
+#include "preview/ThumbnailCache.h"
 #include "testkit/ModalDriver.h"
 #include "testkit/TextFit.h"
 
@@ -91,6 +93,14 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitFor([] { return !MaterialsPropertiesDialog::instance().form().previewPending(); }, 5000));
         return testengine::lastPreview();
+    }
+    // Paints the dialog and waits until the thumbnails it then shows are
+    // drawn, so that the engine calls that follow are the preview's.
+    static void thumbnailsDrawn(QWidget &w)
+    {
+        w.grab();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return MaterialsPropertiesDialog::instance().form().libraryPage().thumbnails().isIdle(); }, 5000));
     }
     // The picture the preview box shows, once the one asked for has come.
     static QPixmap previewShown(QWidget &w)

@@ -157,6 +157,7 @@ TEST_F(Assignment, ASlowPictureNeverHoldsUpTheDialog)
     show([](QWidget &w) {
         auto &form = static_cast<MaterialsPropertiesForm &>(w);
         QSignalSpy shown(&form, &MaterialsPropertiesForm::previewShown);
+        thumbnailsDrawn(w);
         const int calls = testengine::count("testEngineCalls");
         testengine::HeldEngine held;
         chooseNode(w, QStringLiteral("Oak.tex"));
