@@ -12,16 +12,8 @@
 #include "editor/MaterialEditorDialog.h"
 #include "editor/MaterialEditorForm.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QEventLoop>
 #include <QLabel>
 #include <QSlider>
-#include <QTimer>
-#include <QElapsedTimer>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -60,28 +52,6 @@ BENCHMARK(MaterialEditorFirstShow)->Unit(benchmark::kMillisecond);
 void MaterialEditorReShow(benchmark::State &state) { bench::reShow(state, startRun); }
 BENCHMARK(MaterialEditorReShow)->Unit(benchmark::kMillisecond);
 
-// Ends a wait once the preview box has painted the picture that came.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget &preview) : m_preview(preview) { preview.installEventFilter(this); }
-    ~PaintWatch() override { m_preview.removeEventFilter(this); }
-    QEventLoop loop;
-    bool armed = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (armed && event->type() == QEvent::Paint) {
-            armed = false;
-            loop.quit();
-        }
-        return false;
-    }
-
-private:
-    QWidget &m_preview;
-};
-
 // From a change of the ambient slider to the new picture painted, the
 // engine idle before each change.
 void MaterialEditorSliderToPreview(benchmark::State &state)
@@ -91,7 +61,7 @@ void MaterialEditorSliderToPreview(benchmark::State &state)
     form.show();
     auto &preview = *form.findChild<QLabel *>(QStringLiteral("PreviewImage"));
     auto &ambient = *form.findChild<QSlider *>(QStringLiteral("Ambient"));
-    PaintWatch watch(preview);
+    bench::PaintWatch watch(preview);
     QObject::connect(&form, &MaterialEditorForm::previewShown, &watch, [&] { watch.armed = true; });
     int position = 20;
     for (auto _ : state) {
@@ -105,11 +75,8 @@ void MaterialEditorSliderToPreview(benchmark::State &state)
 }
 BENCHMARK(MaterialEditorSliderToPreview)->Unit(benchmark::kMillisecond);
 
-// A drag of the ambient slider as a mouse makes it, one change every 16 ms (a display frame, at which Qt passes mouse moves on)
-// for half a second: the figure is the median time from a change to its
-// picture painted (a picture shows the newest change when it is drawn;
-// changes that come while one is drawn wait, and only the newest of them is
-// drawn next). "longest input" is the longest a change kept the dialog busy.
+// A drag of the ambient slider as a mouse makes it, one change every 16 ms
+// (a display frame, at which Qt passes mouse moves on) for about a second.
 void MaterialEditorDragToPreview(benchmark::State &state)
 {
     QWidget &shown = startRun();
@@ -117,39 +84,7 @@ void MaterialEditorDragToPreview(benchmark::State &state)
     form.show();
     auto &preview = *form.findChild<QLabel *>(QStringLiteral("PreviewImage"));
     auto &ambient = *form.findChild<QSlider *>(QStringLiteral("Ambient"));
-    constexpr int Steps = 60;
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<double> latencies;
-    qint64 lastChange = 0, longestInput = 0;
-    int step = 0;
-    QEventLoop loop;
-    PaintWatch watch(preview);
-    QObject::connect(&form, &MaterialEditorForm::previewShown, &watch, [&] { watch.armed = true; });
-    // The watch ends its own loop on each paint; the drag goes on until its
-    // last picture is painted.
-    QTimer mouse;
-    mouse.setInterval(16);
-    QObject::connect(&mouse, &QTimer::timeout, &loop, [&] {
-        lastChange = clock.nsecsElapsed();
-        ambient.setValue(10 + step % 80);
-        longestInput = std::max(longestInput, clock.nsecsElapsed() - lastChange);
-        if (++step == Steps)
-            mouse.stop();
-    });
-    for (auto _ : state) {
-        latencies.clear();
-        step = 0;
-        mouse.start();
-        while (step < Steps || form.previewPending()) {
-            watch.loop.exec();
-            latencies.push_back(static_cast<double>(clock.nsecsElapsed() - lastChange) * 1e-9);
-        }
-        std::sort(latencies.begin(), latencies.end());
-        state.SetIterationTime(latencies[latencies.size() / 2]);
-    }
-    state.counters["pictures"] = static_cast<double>(latencies.size());
-    state.counters["longest input ms"] = static_cast<double>(longestInput) * 1e-6;
+    bench::handToPictures(state, form, preview, 16, 60, [&](int step) { ambient.setValue(10 + step % 80); });
     form.hide();
 }
 BENCHMARK(MaterialEditorDragToPreview)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // The material assignment dialog on a library of 10,000 materials in 100
 // folders (and of 100,000 in 1,000) and a drawing of 200 materials, one of
 // them chosen and previewed on the sphere by the real engine: the tree is
-// filled on load and again as the run starts.
+// filled on load and again as the run starts. One holds an arrow key down
+// in the tree, timing each move up to its picture.
 #include "DialogBench.h"
 
 #include "common/LargeLibrary.h"
@@ -10,8 +11,11 @@
 #include "assignment/MaterialsPropertiesForm.h"
 #include "preview/ThumbnailCache.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
@@ -96,5 +100,30 @@ void MaterialsPropertiesOpenTreeNoThumbnails(benchmark::State &state)
     openUntilThumbnailsShown(state, MaterialLibraryPage::ListView);
 }
 BENCHMARK(MaterialsPropertiesOpenTreeNoThumbnails)->Arg(bench::Folders)->Unit(benchmark::kMillisecond);
+
+// The down arrow held through the first folder's materials and the up arrow
+// back, at 30 moves a second (a keyboard's repeat), each move choosing the
+// next material and asking for its picture.
+void MaterialsPropertiesArrowKeysToPreview(benchmark::State &state)
+{
+    unload(bench::Folders);
+    auto &form = static_cast<vantorel::MaterialsPropertiesForm &>(startRun(bench::Folders));
+    form.show();
+    auto &tree = *form.findChild<QTreeWidget *>(QStringLiteral("PresetTree"));
+    auto &preview = *form.findChild<QWidget *>(QStringLiteral("PreviewImage"));
+    // From the first material of the first folder, opened.
+    QTreeWidgetItem *folder = tree.topLevelItem(0);
+    folder->setExpanded(true);
+    tree.setCurrentItem(folder->child(0));
+    tree.setFocus();
+    bench::handToPictures(state, form, preview, 33, 40, [&](int step) {
+        QKeyEvent press(QEvent::KeyPress, step % 40 < 20 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(&tree, &press);
+    });
+    if (!tree.currentItem() || tree.currentItem()->parent() == nullptr)
+        state.SkipWithError("the keys left the chosen material's folder");
+    form.hide();
+}
+BENCHMARK(MaterialsPropertiesArrowKeysToPreview)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
