@@ -66,9 +66,8 @@ public:
     {
     }
 
-    // The colors seen at a run of view points. Their camera rays are made
-    // four at a time: each waits on a square root and a division, and made
-    // side by side those overlap instead of queueing up.
+    // The colors seen at a run of view points, shaded in chunks (see
+    // kChunk); the longer the run, the better.
     void shade(const ViewPoint *points, int count, Color *out) const
     {
         // One per thread, made once: filling its arrays anew for every run
@@ -76,14 +75,6 @@ public:
         thread_local Chunk chunk;
         for (int first = 0; first < count; first += kChunk)
             shadeChunk(points + first, std::min(kChunk, count - first), out + first, chunk);
-    }
-
-    // The colors of a pixel's 2 x 2 grid of samples.
-    std::array<Color, kSamplesPerPixel> pixel(const std::array<ViewPoint, kSamplesPerPixel> &samples) const
-    {
-        std::array<Color, kSamplesPerPixel> colors;
-        shade(samples.data(), kSamplesPerPixel, colors.data());
-        return colors;
     }
 
 private:
@@ -297,10 +288,22 @@ uint32_t meanOf(const std::array<Color, kSamplesPerPixel> &colors)
     return toArgb(sum * (1.0 / kSamplesPerPixel));
 }
 
+// Every sample of a row's pixels, shaded as one run.
 void renderRowFully(const SceneShader &shader, const ViewGrid &grid, int width, int row, uint32_t *out)
 {
-    for (int x = 0; x < width; ++x)
-        out[x] = meanOf(shader.pixel(pixelSamples(grid, x, row)));
+    std::vector<ViewPoint> points;
+    points.reserve(static_cast<size_t>(width) * kSamplesPerPixel);
+    for (int x = 0; x < width; ++x) {
+        const auto samples = pixelSamples(grid, x, row);
+        points.insert(points.end(), samples.begin(), samples.end());
+    }
+    std::vector<Color> colors(points.size());
+    shader.shade(points.data(), static_cast<int>(points.size()), colors.data());
+    for (int x = 0; x < width; ++x) {
+        std::array<Color, kSamplesPerPixel> pixel;
+        std::copy_n(&colors[static_cast<size_t>(x) * kSamplesPerPixel], kSamplesPerPixel, pixel.begin());
+        out[x] = meanOf(pixel);
+    }
 }
 
 // Adaptive sampling shades the first sample of every pixel's grid (its
