@@ -378,7 +378,9 @@ struct ThumbnailCache::State {
     quint64 orders = 0;
 
     // What waits: the screen, what views asked for, the background.
-    QList<Key> visible;
+    std::map<int, QList<Key>> screens; // by size, as prioritize named them
+    QList<int> screenOrder;            // the sizes, most recently named first
+    QList<Key> visible;                // all screens' files, most important first
     QHash<Key, int> visibleRank;
     qsizetype visibleNext = 0;
     std::deque<Key> asked;
@@ -429,17 +431,28 @@ QImage ThumbnailCache::thumbnail(const QString &materialFile, int devicePixels)
 
 void ThumbnailCache::prioritize(const QStringList &materialFiles, int devicePixels)
 {
+    if (devicePixels <= 0 || devicePixels > MaxSize)
+        return;
     State &s = *m_state;
+    // The newest call's screen first where two views show as important
+    // files.
+    QList<Key> &screen = s.screens[devicePixels];
+    screen.clear();
+    for (const QString &file : materialFiles) {
+        if (screen.size() >= VisibleLimit)
+            break;
+        screen.append(Key{file, devicePixels});
+    }
+    s.screenOrder.removeAll(devicePixels);
+    s.screenOrder.prepend(devicePixels);
     s.visible.clear();
     s.visibleRank.clear();
-    if (devicePixels > 0 && devicePixels <= MaxSize) {
-        for (const QString &file : materialFiles) {
-            if (s.visible.size() >= VisibleLimit)
-                break;
-            const Key key{file, devicePixels};
-            if (!s.visibleRank.contains(key)) {
-                s.visibleRank.insert(key, static_cast<int>(s.visible.size()));
-                s.visible.append(key);
+    for (qsizetype position = 0; position < VisibleLimit; ++position) {
+        for (const int size : std::as_const(s.screenOrder)) {
+            const QList<Key> &files = s.screens[size];
+            if (position < files.size() && !s.visibleRank.contains(files[position])) {
+                s.visibleRank.insert(files[position], static_cast<int>(s.visible.size()));
+                s.visible.append(files[position]);
             }
         }
     }

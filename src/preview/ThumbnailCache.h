@@ -18,8 +18,8 @@
 // its file or image changes.
 //
 // Memory stays bounded: the pictures in memory take at most MemoryBytes
-// beyond those of the files on screen (the last prioritize call, at most
-// VisibleLimit of them), and every queue has a fixed length.
+// beyond those of the files on screen (the last prioritize call of each
+// size, at most VisibleLimit of them), and every queue has a fixed length.
 #pragma once
 
 #include <QImage>
@@ -62,7 +62,8 @@ public:
 
     // The files now on screen, most important first: their thumbnails are
     // drawn before any other still queued. Replaces the previous call's
-    // order; files not named stay queued behind them.
+    // order for the same size (each view names its own screen; an empty
+    // list when it is hidden); files not named stay queued behind them.
     void prioritize(const QStringList &materialFiles, int devicePixels);
 
     // Draws the thumbnails of files in the background, behind everything

@@ -9,6 +9,7 @@
 #include "preview/PreviewEngine.h"
 #include "preview/PreviewWorker.h"
 #include "preview/ThumbnailCache.h"
+#include "preview/ThumbnailDisk.h"
 #include "testkit/TestEnvironment.h"
 
 #include <QApplication>
@@ -303,4 +304,20 @@ TEST_F(Thumbnails, MemoryStaysWithinItsBound)
     for (const QString &file : onScreen)
         EXPECT_FALSE(cache.thumbnail(file, size).isNull()) << "the screen's pictures stay";
     EXPECT_TRUE(cache.thumbnail(files[4], size).isNull()) << "the oldest of the others went";
+}
+
+TEST_F(Thumbnails, APictureWithTransparentPartsKeepsThemOnDisk)
+{
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(qRgba(200, 100, 50, 255));
+    picture.setPixel(1, 1, qRgba(0, 0, 0, 0));
+    picture.setPixel(2, 2, qRgba(10, 20, 30, 128));
+    const QString folder = ThumbnailCache::folder();
+    ASSERT_TRUE(thumbnails::write(folder, 8, "picture", picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                  m_library.filePath(QStringLiteral("Any.tex"))));
+    const QImage back = QImage(thumbnails::pictureFile(folder, 8, "picture")).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(back.pixel(0, 0), qRgba(200, 100, 50, 255));
+    EXPECT_EQ(qAlpha(back.pixel(1, 1)), 0);
+    EXPECT_EQ(qAlpha(back.pixel(2, 2)), 128);
+    EXPECT_NEAR(qGreen(back.pixel(2, 2)), 20, 1);
 }
