@@ -19,6 +19,9 @@
 #include <optional>
 #include <tuple>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace vantorel {
 
 using thumbnails::Lookup;
@@ -40,6 +43,8 @@ constexpr int MaxLookups = 4;
 // Prefetched files are looked up only this far ahead of their drawing (two
 // are with the workers).
 constexpr int PrefetchAhead = 4;
+// Drawn pictures waiting to be written, at most.
+constexpr int MaxWrites = 8;
 // What a remembered failure counts for against the memory bound.
 constexpr qint64 FailureBytes = 256;
 
@@ -114,6 +119,10 @@ struct ThumbnailCache::State {
     void onDiskThread(Work work, Done done)
     {
         diskThreads().start([box = mailbox, work = std::move(work), done = std::move(done)]() mutable {
+            // Below the engine and the UI thread: reading and writing
+            // pictures can wait a moment, drawing and input cannot.
+            static thread_local const bool yielding = ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 5) == 0;
+            Q_UNUSED(yielding);
             auto answer = work();
             const std::lock_guard lock(box->mutex);
             if (box->owner) {
@@ -265,6 +274,10 @@ struct ThumbnailCache::State {
         // Two workers take turns, so that the engine goes on to the next
         // picture while the last one is on its way here; the preview thread
         // still draws one at a time, and any preview before them.
+        // Pictures not yet written wait in memory: no more are drawn while
+        // the disk is that far behind.
+        if (writes >= MaxWrites)
+            return;
         for (std::size_t slot = 0; slot < std::size(workers); ++slot) {
             if (drawing[slot])
                 continue;
