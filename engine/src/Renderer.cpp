@@ -213,7 +213,10 @@ private:
                 result += tint * (f.phongCoeff * keyLight_ * std::pow(along, f.phongExp));
         }
         if (f.reflected > 0 && bounces.reflections < kMaxReflections) {
-            const Ray mirror{hit.point + n * kOffset, normalize(reflect(ray.direction, n))};
+            // Mirroring a unit direction off a unit normal keeps its length:
+            // it needs no normalising, which was a square root and a division
+            // on every sample of the object.
+            const Ray mirror{hit.point + n * kOffset, reflect(ray.direction, n)};
             // Every object is convex or flat: a ray mirrored off its outside
             // never meets it again, and needs no test against it.
             const Color mirrored = hit.outside ? traceFloorOrSky(mirror)
