@@ -454,8 +454,14 @@ private:
 
     bool claim(int x, int y)
     {
+        // Most pixels asked for are claimed already (every fully drawn
+        // pixel asks for its eight neighbours): a plain read turns those
+        // away without the locked exchange, which costs far more.
+        std::atomic<uint8_t> &claimed = claimed_[index(x, y)];
+        if (claimed.load(std::memory_order_relaxed))
+            return false;
         uint8_t expected = 0;
-        return claimed_[index(x, y)].compare_exchange_strong(expected, 1);
+        return claimed.compare_exchange_strong(expected, 1);
     }
 
     // The colors of the four first samples around the pixel's grid: its own
