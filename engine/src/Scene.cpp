@@ -214,9 +214,4 @@ Camera::Camera(double aspect)
     halfHeight_ = aspect >= 1 ? halfView : halfView / aspect;
 }
 
-Ray Camera::rayThrough(double x, double y) const
-{
-    return {eye_, normalize(forward_ + right_ * (x * halfWidth_) + up_ * (y * halfHeight_))};
-}
-
 } // namespace vantorel::engine

@@ -77,8 +77,13 @@ Vec3 mappingAxis(NormalType type, Vec3 userNormal, const PreviewObject &object);
 class Camera {
 public:
     explicit Camera(double aspect);
-    // The ray through a view position x, y in [-1, 1], y up.
-    Ray rayThrough(double x, double y) const;
+    // The ray through a view position x, y in [-1, 1], y up. Inline: the
+    // renderer makes a chunk's rays in one loop, and only then do their
+    // square roots and divisions overlap instead of waiting out a call each.
+    Ray rayThrough(double x, double y) const
+    {
+        return {eye_, normalize(forward_ + right_ * (x * halfWidth_) + up_ * (y * halfHeight_))};
+    }
 
 private:
     Vec3 eye_, forward_, right_, up_;
