@@ -41,8 +41,10 @@ public:
 
     MaterialItemDelegate(QAbstractItemView &view, ThumbnailCache &thumbnails, Layout layout, LabelEdited edited);
 
-    // The logical size of the pictures this delegate draws.
+    // The logical size of the pictures this delegate draws, and their size
+    // in device pixels at the view's pixel ratio.
     int pictureSize() const;
+    int devicePixels() const;
     // The material files of the nodes now on screen, top to bottom, as
     // last handed to the thumbnail cache.
     const QStringList &shownFiles() const { return m_shown; }
@@ -58,7 +60,6 @@ private:
     // The picture of node's material, or the placeholder while it is not
     // drawn, at the view's pixel ratio.
     QPixmap pictureOf(const QModelIndex &node) const;
-    int devicePixels() const;
     // Which materials are on screen; handed to the cache when they changed.
     void noteShownNodes();
     QModelIndexList shownNodes() const;

@@ -37,6 +37,10 @@ namespace vantorel {
 
 namespace {
 
+// How long after a run starts the whole library's thumbnails begin to be
+// drawn: long enough for the dialog to open and show its first screen.
+constexpr int PrefetchDelayMs = 500;
+
 struct ButtonRow {
     const char *name;
     Sid captionId;
@@ -123,6 +127,16 @@ MaterialLibraryPage::MaterialLibraryPage(MaterialsPropertiesDialog &dialog, QWid
     m_filler = std::make_unique<MaterialTree>(*m_tree);
 
     buildViews(layout, edited);
+
+    // While the dialog is open, the whole library's thumbnails are drawn
+    // behind those on screen, so that scrolling and opening folders find
+    // them ready.
+    m_prefetchLater.setSingleShot(true);
+    m_prefetchLater.setInterval(PrefetchDelayMs);
+    connect(&m_prefetchLater, &QTimer::timeout, this, [this] {
+        const auto &rows = static_cast<const MaterialItemDelegate &>(*m_tree->itemDelegate());
+        m_thumbnails->prefetchLibrary(sortedLibraryNames(QString()), rows.devicePixels());
+    });
 
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(4);
@@ -218,6 +232,13 @@ void MaterialLibraryPage::prepareRun()
     const QSignalBlocker quiet(m_search);
     m_search->clear();
     m_revealChoice = true;
+    m_prefetchLater.start();
+}
+
+void MaterialLibraryPage::endRun()
+{
+    m_prefetchLater.stop();
+    m_thumbnails->prefetch({}, 0);
 }
 
 void MaterialLibraryPage::fillTree()

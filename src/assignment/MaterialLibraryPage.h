@@ -17,6 +17,8 @@
 #include "assignment/MaterialItemDelegate.h"
 #include "assignment/MaterialTree.h"
 
+#include <QTimer>
+
 #include <array>
 #include <memory>
 
@@ -59,6 +61,9 @@ public:
     // without filling the tree, which the run's activation fills), and the
     // grid at the folder of the chosen material.
     void prepareRun();
+    // The run is over: the library's thumbnails are no longer drawn behind
+    // the screen.
+    void endRun();
 
     // The tree or the grid of the open folder (the Grid box). Switching
     // keeps the choice: the grid opens the folder of the chosen node, the
@@ -109,6 +114,9 @@ private:
 
     MaterialsPropertiesDialog &m_dialog;
     ThumbnailCache *m_thumbnails;
+    // Starts drawing the whole library's thumbnails once the dialog has
+    // opened, so that the opening and its first screen go first.
+    QTimer m_prefetchLater;
     QTreeWidget *m_tree;
     MaterialGrid *m_grid = nullptr;
     QWidget *m_folderRow = nullptr;

@@ -125,6 +125,9 @@ void MaterialsPropertiesDialog::finishPreparing(const RunVariant &variant)
 MaterialsPropertiesDialogResults MaterialsPropertiesDialog::run(const QString &help_file_name, QWidget *owner)
 {
     runModal(help_file_name, owner);
+    // A run ended by the title bar has unloaded the form, and its drawing with it.
+    if (isLoaded())
+        form().libraryPage().endRun();
     return DialogResult;
 }
 

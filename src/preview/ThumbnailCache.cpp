@@ -3,6 +3,7 @@
 #include "preview/PreviewEngine.h"
 #include "preview/PreviewWorker.h"
 #include "preview/ThumbnailDisk.h"
+#include "materials/LibraryEntryPath.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -172,11 +173,23 @@ struct ThumbnailCache::State {
         for (const Job &job : std::as_const(jobs))
             waiting += job.tier == Tier::Prefetch ? 1 : 0;
         while (waiting < PrefetchAhead && prefetchNext < prefetchFiles.size()) {
-            const Key key{prefetchFiles[prefetchNext++], prefetchSize};
+            const QString &item = prefetchFiles[prefetchNext++];
+            const Key key{prefetchLibraryNames ? libraryEntryPath(item) : item, prefetchSize};
+            if (key.file.isEmpty())
+                continue;
             if (!index.contains(key) && !jobs.contains(key))
                 return std::pair{key, Tier::Prefetch};
         }
         return std::nullopt;
+    }
+
+    void startPrefetch(const QStringList &items, int devicePixels, bool libraryNames)
+    {
+        prefetchFiles = devicePixels > 0 && devicePixels <= MaxSize ? items : QStringList();
+        prefetchLibraryNames = libraryNames;
+        prefetchSize = devicePixels;
+        prefetchNext = 0;
+        pump();
     }
 
     void startLookup(const Key &key, Tier tier)
@@ -399,6 +412,8 @@ struct ThumbnailCache::State {
     std::deque<Key> asked;
     QSet<Key> askedSet;
     QStringList prefetchFiles;
+    // The list holds library names, each turned into its file when its turn comes.
+    bool prefetchLibraryNames = false;
     int prefetchSize = 0;
     qsizetype prefetchNext = 0;
 
@@ -475,11 +490,16 @@ void ThumbnailCache::prioritize(const QStringList &materialFiles, int devicePixe
 
 void ThumbnailCache::prefetch(const QStringList &materialFiles, int devicePixels)
 {
+    m_state->startPrefetch(materialFiles, devicePixels, false);
+}
+
+void ThumbnailCache::prefetchLibrary(const QStringList &libraryNames, int devicePixels)
+{
     State &s = *m_state;
-    s.prefetchFiles = devicePixels > 0 && devicePixels <= MaxSize ? materialFiles : QStringList();
-    s.prefetchSize = devicePixels;
-    s.prefetchNext = 0;
-    s.pump();
+    // Shown again on the same library: the work done so far counts.
+    if (s.prefetchLibraryNames && s.prefetchSize == devicePixels && s.prefetchFiles == libraryNames)
+        return;
+    s.startPrefetch(libraryNames, devicePixels, true);
 }
 
 void ThumbnailCache::refresh(const QString &materialFile)

@@ -70,6 +70,11 @@ public:
     // else asked for, so that a library is drawn before it is shown.
     // Replaces the previous call's files; the list is shared, not copied.
     void prefetch(const QStringList &materialFiles, int devicePixels);
+    // As prefetch, for library entries by their names (Woods\Oak.tex), each
+    // turned into its file only when its turn comes, so that handing over a
+    // library of 100,000 materials costs next to nothing. The same names at
+    // the same size again keep the work already done.
+    void prefetchLibrary(const QStringList &libraryNames, int devicePixels);
 
     // The material file or its image may have changed (an editor saved
     // it): its thumbnails are looked up again when next asked, the old

@@ -5,10 +5,11 @@ namespace assignmenttests {
 const QString Form = QStringLiteral("MaterialsPropertiesDialog");
 
 // A sample material file whose texture type tells it apart.
-QByteArray materialFile(const char *type)
+QByteArray materialFile(const char *type, double diffuse)
 {
     clsMaterial m;
     m.setTextureType(QString::fromLatin1(type));
+    m.setDiffuse(diffuse);
     m.settexturepreset(QStringLiteral("probe-%1.tex").arg(QString::fromLatin1(type)));
     m.save(false);
     QFile file(vantorel::libraryFolder() + QLatin1Char('/') + m.texturepreset());

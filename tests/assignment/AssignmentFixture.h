@@ -40,8 +40,9 @@ using namespace vantorel;
 
 extern const QString Form;
 
-// A sample material file whose texture type tells it apart.
-QByteArray materialFile(const char *type);
+// A sample material file whose texture type (and diffuse share, when
+// given) tells it apart.
+QByteArray materialFile(const char *type, double diffuse = 0.7);
 
 // The tree as text: label, "=" and the tag for a leaf, children in braces,
 // siblings separated by ", ".

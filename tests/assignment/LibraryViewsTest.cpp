@@ -9,6 +9,7 @@
 #include "preview/ThumbnailCache.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QListView>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
@@ -153,6 +154,28 @@ TEST_F(LibraryViews, ThumbnailsShowBesideTheMaterialsOnScreenOnceDrawn)
         EXPECT_TRUE(told);
         // Nodes carry no image of their own: the view draws it.
         EXPECT_TRUE(oak->icon(0).isNull());
+        testkit::click(w, QStringLiteral("CancelButton"));
+    });
+}
+
+// The whole library is drawn behind the screen: materials in closed folders
+// have their pictures drawn before they are opened.
+TEST_F(LibraryViews, TheWholeLibraryIsDrawnInTheBackground)
+{
+    // Contents no earlier picture was drawn from, so none comes from disk.
+    const double unseen = 0.01 + (QDateTime::currentMSecsSinceEpoch() % 9973) / 1e6;
+    int i = 0;
+    for (const char *file : {"Stone.tex", "Wood/Ash.tex", "Wood/Oak.tex", "Wood/Deep/Elm.tex"})
+        writeFile(QString::fromLatin1(file), materialFile("Marble", unseen + 0.1 * ++i));
+    const auto thumbnailsDrawn = [] {
+        return testengine::count("testEngineCalls") - testengine::count("testEnginePreviewCalls");
+    };
+    const int before = thumbnailsDrawn();
+    show([&](QWidget &w) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return thumbnailsDrawn() - before == 4; }, 5000))
+            << thumbnailsDrawn() - before << " drawn: Stone.tex on screen and the three in the closed folders";
+        EXPECT_TRUE(QTest::qWaitFor([] { return pageOf().thumbnails().isIdle(); }, 5000));
+        EXPECT_EQ(thumbnailsDrawn() - before, 4) << "each drawn once";
         testkit::click(w, QStringLiteral("CancelButton"));
     });
 }

@@ -157,8 +157,10 @@ TEST_F(Assignment, ASlowPictureNeverHoldsUpTheDialog)
     show([](QWidget &w) {
         auto &form = static_cast<MaterialsPropertiesForm &>(w);
         QSignalSpy shown(&form, &MaterialsPropertiesForm::previewShown);
+        // Thumbnails may still be drawn in the background: only the
+        // previews' calls count here.
         thumbnailsDrawn(w);
-        const int calls = testengine::count("testEngineCalls");
+        const int calls = testengine::count("testEnginePreviewCalls");
         testengine::HeldEngine held;
         chooseNode(w, QStringLiteral("Oak.tex"));
         ASSERT_TRUE(QTest::qWaitFor([] { return testengine::count("testEngineWaiting") == 1; }, 5000))
@@ -170,7 +172,7 @@ TEST_F(Assignment, ASlowPictureNeverHoldsUpTheDialog)
         EXPECT_TRUE(shown.isEmpty());
         held.release();
         EXPECT_EQ(previewed().textureType, "Marble") << "the newest choice";
-        EXPECT_EQ(testengine::count("testEngineCalls"), calls + 2) << "the choice passed over is never drawn";
+        EXPECT_EQ(testengine::count("testEnginePreviewCalls"), calls + 2) << "the choice passed over is never drawn";
         EXPECT_EQ(shown.count(), 1) << "the picture held up is not shown";
         testkit::click(w, QStringLiteral("CancelButton"));
     });

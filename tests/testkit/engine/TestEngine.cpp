@@ -16,6 +16,7 @@ RecordedPreviewRequest last;
 // a library thumbnail, which has neither.
 RecordedPreviewRequest lastPreview;
 std::atomic<int> calls = 0;
+std::atomic<int> previewCalls = 0;
 std::atomic<int> releases = 0;
 uint32_t pixels[6];
 
@@ -124,8 +125,10 @@ extern "C" __attribute__((visibility("default"))) vtl_picture *previewMaterial(
         last.cmapColors[i] = cmap_colors ? cmap_colors[i] : -999;
     }
     last.lightIntensity = light_intensity;
-    if (target_window != 0 || !last.materialFile.empty())
+    if (target_window != 0 || !last.materialFile.empty()) {
         lastPreview = last;
+        ++previewCalls;
+    }
 
     if (last.scene == "nothing")
         return nullptr;
@@ -143,6 +146,7 @@ extern "C" __attribute__((visibility("default"))) const RecordedPreviewRequest *
     return &lastPreview;
 }
 extern "C" __attribute__((visibility("default"))) int testEngineCalls() { return calls; }
+extern "C" __attribute__((visibility("default"))) int testEnginePreviewCalls() { return previewCalls; }
 extern "C" __attribute__((visibility("default"))) int testEngineReleases() { return releases; }
 extern "C" __attribute__((visibility("default"))) void testEngineHold(int hold)
 {

@@ -47,7 +47,7 @@ inline const RecordedPreviewRequest &lastPreview()
 {
     return *entry<TestEngineLastRequestFn>("testEngineLastPreviewRequest")();
 }
-// testEngineCalls, testEngineReleases, testEngineWaiting or
+// testEngineCalls, testEnginePreviewCalls, testEngineReleases, testEngineWaiting or
 // testEngineMostAtOnce.
 inline int count(const char *name) { return entry<TestEngineCountFn>(name)(); }
 // Makes every engine call wait (true) until released (false).
