@@ -28,20 +28,14 @@ QPen pixelPen(const QColor &color, int width)
 
 // What a screen reader hears of a dial: its caption as name, its angle in
 // degrees as value; the arrows of its scroll bar turn it.
-class DialInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+class DialInterface : public Accessibility::ValueWidgetInterface {
 public:
-    explicit DialInterface(DialControl *dial) : QAccessibleWidget(dial, QAccessible::Dial) {}
+    explicit DialInterface(DialControl *dial) : ValueWidgetInterface(dial, QAccessible::Dial) {}
     static QAccessibleInterface *make(QObject *object)
     {
         return new DialInterface(static_cast<DialControl *>(object));
     }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())

@@ -262,17 +262,11 @@ namespace {
 
 // What a screen reader hears of the strip: the marker that has the focus
 // and where it stands.
-class StripInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+class StripInterface : public Accessibility::ValueWidgetInterface {
 public:
-    explicit StripInterface(ColorMapSlider *strip) : QAccessibleWidget(strip, QAccessible::Slider) {}
+    explicit StripInterface(ColorMapSlider *strip) : ValueWidgetInterface(strip, QAccessible::Slider) {}
     static QAccessibleInterface *make(QObject *object) { return new StripInterface(static_cast<ColorMapSlider *>(object)); }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)

@@ -88,16 +88,10 @@ public:
     }
 };
 
-class SliderInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+class SliderInterface : public ValueWidgetInterface {
 public:
-    SliderInterface(QAbstractSlider *slider, QAccessible::Role role) : QAccessibleWidget(slider, role) {}
+    SliderInterface(QAbstractSlider *slider, QAccessible::Role role) : ValueWidgetInterface(slider, role) {}
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)

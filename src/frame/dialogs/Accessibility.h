@@ -13,6 +13,7 @@
 //    interface through registerInterface().
 #pragma once
 
+#include <QAccessibleWidget>
 #include <QString>
 
 #include <functional>
@@ -39,6 +40,19 @@ QString nameFor(const QWidget *control);
 void setValueText(QAbstractSlider *slider, std::function<QString(int position)> text);
 // The text a slider is announced with at its current position.
 QString valueText(const QAbstractSlider *slider);
+
+// The interface of a widget that has a value (a slider, a dial, the color
+// map strip): screen readers find its value interface through it.
+class ValueWidgetInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+};
 
 // Makes the interface for objects of the class called className (as
 // metaObject()->className() spells it).
