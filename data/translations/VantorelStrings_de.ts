@@ -659,7 +659,7 @@ Möchten Sie sie endgültig löschen?</translation>
         </message>
         <message id="5151">
             <source>Grid</source>
-            <translation>Kacheln</translation>
+            <translation>Raster</translation>
         </message>
         <message id="5152">
             <source>Up</source>
