@@ -358,10 +358,15 @@ void storeGroup(const double *sums, double weight, int first, int count, double 
 }
 
 // Eight points side by side in AVX-512 registers, where the processor has
-// them: the same steps again (and so the same values), twice as wide. Some
-// steps use the masked form of an instruction with every lane on: the
-// plain form trips a false warning in the compiler's own headers.
-#define VANTOREL_AVX512 gnu::target("avx512f,avx512dq")
+// them: the same steps again (and so the same values), twice as wide. The
+// lattice hashes of every octave of the eight points are looked up
+// together, 64 bytes at a time, in the permutation held in four registers:
+// a cell index and the sums of the hash chain wrap at 256 as bytes do, and
+// that is exactly the permutation's period. Looking them up lane by lane
+// cost as much as the rest of the noise. Some steps use the masked form of
+// an instruction with every lane on: the plain form trips a false warning
+// in the compiler's own headers.
+#define VANTOREL_AVX512 gnu::target("avx512f,avx512dq,avx512bw,avx512vl,avx512vbmi")
 
 [[VANTOREL_AVX512]] inline __m512d fade8(__m512d t)
 {
@@ -376,10 +381,13 @@ void storeGroup(const double *sums, double weight, int first, int count, double 
     return _mm512_add_pd(a, _mm512_mul_pd(t, _mm512_sub_pd(b, a)));
 }
 
-[[VANTOREL_AVX512]] inline __m512d grad8(__m256i hash, __m512d x, __m512d y, __m512d z)
+// The gradient of hash h (eight bytes, the low four bits used) dotted with
+// the offset x, y, z.
+[[VANTOREL_AVX512]] inline __m512d grad8(const uint8_t *hash, __m512d x, __m512d y, __m512d z)
 {
     const __m512i none = _mm512_setzero_si512();
-    const __m512i h = _mm512_mask_cvtepi32_epi64(none, 0xFF, _mm256_and_si256(hash, _mm256_set1_epi32(15)));
+    const __m512i h = _mm512_and_si512(_mm512_mask_cvtepu8_epi64(none, 0xFF, _mm_loadl_epi64(reinterpret_cast<const __m128i *>(hash))),
+                                       _mm512_set1_epi64(15));
     const __mmask8 below8 = _mm512_cmplt_epi64_mask(h, _mm512_set1_epi64(8));
     const __mmask8 below4 = _mm512_cmplt_epi64_mask(h, _mm512_set1_epi64(4));
     const __mmask8 is12or14 = _mm512_cmpeq_epi64_mask(h, _mm512_set1_epi64(12)) | _mm512_cmpeq_epi64_mask(h, _mm512_set1_epi64(14));
@@ -391,61 +399,113 @@ void storeGroup(const double *sums, double weight, int first, int count, double 
     return _mm512_add_pd(_mm512_xor_pd(u, signU), _mm512_xor_pd(v, signV));
 }
 
-[[VANTOREL_AVX512]] inline __m512d noise8(__m512d x, __m512d y, __m512d z)
+// The 256 entries of the permutation in four registers.
+struct BytePermutation {
+    __m512i quarters[4];
+    [[VANTOREL_AVX512]] BytePermutation()
+    {
+        for (int q = 0; q < 4; ++q)
+            quarters[q] = _mm512_loadu_si512(kPermutation.p.data() + 64 * q);
+    }
+    // The entry of every byte of index.
+    [[VANTOREL_AVX512]] __m512i operator()(__m512i index) const
+    {
+        const __m512i low = _mm512_permutex2var_epi8(quarters[0], index, quarters[1]);
+        const __m512i high = _mm512_permutex2var_epi8(quarters[2], index, quarters[3]);
+        return _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), low, high);
+    }
+};
+
+// Up to eight octaves of eight points: their scaled coordinates' floors,
+// and the hashes of their cells' corners as bytes, octave o in bytes 8 o to
+// 8 o + 7. Corners AA, BA, AB and BB (as in noiseAt), each on the lower and
+// the upper face in z.
+struct OctaveCells {
+    static constexpr int kMost = 8;
+    __m512d x[kMost], y[kMost], z[kMost];
+    __m512d wx[kMost], wy[kMost], wz[kMost];
+    alignas(64) uint8_t lower[4][64], upper[4][64];
+};
+
+// The lattice cell (modulo 256) of eight whole numbers as eight bytes,
+// placed in the eight bytes of octave o.
+[[VANTOREL_AVX512]] inline __m512i withCells(__m512i bytes, int o, __m512d whole)
 {
-    const auto &pairs = kPermutationPairs.p;
+    const __m128i cells = _mm512_mask_cvtepi64_epi8(_mm_setzero_si128(), 0xFF,
+                                                    _mm512_mask_cvttpd_epi64(_mm512_setzero_si512(), 0xFF, whole));
+    return _mm512_mask_broadcastq_epi64(bytes, static_cast<__mmask8>(1u << o), cells);
+}
+
+[[VANTOREL_AVX512]] void findCells(const BytePermutation &perm, __m512d px, __m512d py, __m512d pz,
+                                   const double *frequencies, int octaves, OctaveCells &c)
+{
     constexpr int kDown = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
-    const __m512d wx = _mm512_mask_roundscale_pd(x, 0xFF, x, kDown), wy = _mm512_mask_roundscale_pd(y, 0xFF, y, kDown),
-                  wz = _mm512_mask_roundscale_pd(z, 0xFF, z, kDown);
-    const __m256i mask = _mm256_set1_epi32(255);
-    alignas(32) int X[8], Y[8], Z[8];
-    _mm256_store_si256(reinterpret_cast<__m256i *>(X), _mm256_and_si256(_mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), 0xFF, wx), mask));
-    _mm256_store_si256(reinterpret_cast<__m256i *>(Y), _mm256_and_si256(_mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), 0xFF, wy), mask));
-    _mm256_store_si256(reinterpret_cast<__m256i *>(Z), _mm256_and_si256(_mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), 0xFF, wz), mask));
-    alignas(32) int h[4][8];
-    for (int k = 0; k < 8; ++k) {
-        const int px = pairs[X[k]];
-        const int A = (px & 255) + Y[k], B = (px >> 8) + Y[k];
-        const int pa = pairs[A], pb = pairs[B];
-        h[0][k] = pairs[(pa & 255) + Z[k]];
-        h[1][k] = pairs[(pb & 255) + Z[k]];
-        h[2][k] = pairs[(pa >> 8) + Z[k]];
-        h[3][k] = pairs[(pb >> 8) + Z[k]];
+    __m512i X = _mm512_setzero_si512(), Y = X, Z = X;
+    for (int o = 0; o < octaves; ++o) {
+        const __m512d fv = _mm512_set1_pd(frequencies[o]);
+        c.x[o] = _mm512_mul_pd(px, fv);
+        c.y[o] = _mm512_mul_pd(py, fv);
+        c.z[o] = _mm512_mul_pd(pz, fv);
+        c.wx[o] = _mm512_mask_roundscale_pd(c.x[o], 0xFF, c.x[o], kDown);
+        c.wy[o] = _mm512_mask_roundscale_pd(c.y[o], 0xFF, c.y[o], kDown);
+        c.wz[o] = _mm512_mask_roundscale_pd(c.z[o], 0xFF, c.z[o], kDown);
+        X = withCells(X, o, c.wx[o]);
+        Y = withCells(Y, o, c.wy[o]);
+        Z = withCells(Z, o, c.wz[o]);
     }
-    __m256i lowerHash[4], upperHash[4];
-    for (int c = 0; c < 4; ++c) {
-        lowerHash[c] = _mm256_load_si256(reinterpret_cast<const __m256i *>(h[c]));
-        upperHash[c] = _mm256_srli_epi32(lowerHash[c], 8);
+    const __m512i one = _mm512_set1_epi8(1);
+    const __m512i A = _mm512_add_epi8(perm(X), Y), B = _mm512_add_epi8(perm(_mm512_add_epi8(X, one)), Y);
+    const __m512i corners[4] = {_mm512_add_epi8(perm(A), Z), _mm512_add_epi8(perm(B), Z),
+                                _mm512_add_epi8(perm(_mm512_add_epi8(A, one)), Z),
+                                _mm512_add_epi8(perm(_mm512_add_epi8(B, one)), Z)};
+    for (int k = 0; k < 4; ++k) {
+        _mm512_store_si512(c.lower[k], perm(corners[k]));
+        _mm512_store_si512(c.upper[k], perm(_mm512_add_epi8(corners[k], one)));
     }
-    const __m512d xf = _mm512_sub_pd(x, wx), yf = _mm512_sub_pd(y, wy), zf = _mm512_sub_pd(z, wz);
+}
+
+// Octave o of the eight points, from its cells.
+[[VANTOREL_AVX512]] inline __m512d noise8(const OctaveCells &c, int o)
+{
+    const __m512d xf = _mm512_sub_pd(c.x[o], c.wx[o]), yf = _mm512_sub_pd(c.y[o], c.wy[o]),
+                  zf = _mm512_sub_pd(c.z[o], c.wz[o]);
     const __m512d u = fade8(xf), v = fade8(yf), w = fade8(zf);
     const __m512d ones = _mm512_set1_pd(1.0);
     const __m512d x1 = _mm512_sub_pd(xf, ones), y1 = _mm512_sub_pd(yf, ones), z1 = _mm512_sub_pd(zf, ones);
-    const __m512d lower = lerp8(v, lerp8(u, grad8(lowerHash[0], xf, yf, zf), grad8(lowerHash[1], x1, yf, zf)),
-                                lerp8(u, grad8(lowerHash[2], xf, y1, zf), grad8(lowerHash[3], x1, y1, zf)));
-    const __m512d upper = lerp8(v, lerp8(u, grad8(upperHash[0], xf, yf, z1), grad8(upperHash[1], x1, yf, z1)),
-                                lerp8(u, grad8(upperHash[2], xf, y1, z1), grad8(upperHash[3], x1, y1, z1)));
+    const int at = 8 * o;
+    const __m512d lower = lerp8(v, lerp8(u, grad8(c.lower[0] + at, xf, yf, zf), grad8(c.lower[1] + at, x1, yf, zf)),
+                                lerp8(u, grad8(c.lower[2] + at, xf, y1, zf), grad8(c.lower[3] + at, x1, y1, zf)));
+    const __m512d upper = lerp8(v, lerp8(u, grad8(c.upper[0] + at, xf, yf, z1), grad8(c.upper[1] + at, x1, yf, z1)),
+                                lerp8(u, grad8(c.upper[2] + at, xf, y1, z1), grad8(c.upper[3] + at, x1, y1, z1)));
     return lerp8(w, lower, upper);
 }
 
 [[VANTOREL_AVX512]] void sumsWithAvx512(const FractalNoise &n, const Vec3 *points, int count, double *out)
 {
     const Octaves octaves(n);
+    const BytePermutation perm;
+    double frequencies[kMaxOctaves], amplitudes[kMaxOctaves], weight = 0;
+    double f = 1, amplitude = 1;
+    for (int o = 0; o < octaves.count; ++o) {
+        frequencies[o] = f;
+        amplitudes[o] = amplitude;
+        weight += amplitude;
+        f *= n.lacunarity;
+        amplitude *= n.omega;
+    }
     std::array<std::array<double, 8>, 3> xyz;
+    OctaveCells cells;
     for (int i = 0; i < count; i += 8) {
         if (!nextGroup<8>(n, octaves, points, i, count, out, xyz))
             continue;
         const __m512d px = _mm512_loadu_pd(xyz[0].data()), py = _mm512_loadu_pd(xyz[1].data()),
                       pz = _mm512_loadu_pd(xyz[2].data());
-        double f = 1, amplitude = 1, weight = 0;
         __m512d total = _mm512_setzero_pd();
-        for (int o = 0; o < octaves.count; ++o) {
-            const __m512d fv = _mm512_set1_pd(f);
-            const __m512d layer = noise8(_mm512_mul_pd(px, fv), _mm512_mul_pd(py, fv), _mm512_mul_pd(pz, fv));
-            total = _mm512_add_pd(total, _mm512_mul_pd(_mm512_set1_pd(amplitude), layer));
-            weight += amplitude;
-            f *= n.lacunarity;
-            amplitude *= n.omega;
+        for (int first = 0; first < octaves.count; first += OctaveCells::kMost) {
+            const int batch = std::min(OctaveCells::kMost, octaves.count - first);
+            findCells(perm, px, py, pz, frequencies + first, batch, cells);
+            for (int o = 0; o < batch; ++o)
+                total = _mm512_add_pd(total, _mm512_mul_pd(_mm512_set1_pd(amplitudes[first + o]), noise8(cells, o)));
         }
         alignas(64) double sums[8];
         _mm512_store_pd(sums, total);
@@ -456,7 +516,9 @@ void storeGroup(const double *sums, double weight, int first, int count, double 
 #undef VANTOREL_AVX512
 
 const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-const bool kHasAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+const bool kHasAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+                        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+                        __builtin_cpu_supports("avx512vbmi");
 
 } // namespace
 
