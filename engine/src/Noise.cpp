@@ -381,23 +381,35 @@ void storeGroup(const double *sums, double weight, int first, int count, double 
     return _mm512_add_pd(a, _mm512_mul_pd(t, _mm512_sub_pd(b, a)));
 }
 
-// The gradient of hash h (eight bytes, the low four bits used) dotted with
-// the offset x, y, z.
-[[VANTOREL_AVX512]] inline __m512d grad8(const uint8_t *hash, __m512d x, __m512d y, __m512d z)
-{
-    const __m512i none = _mm512_setzero_si512();
-    const __m512i h = _mm512_and_si512(_mm512_mask_cvtepu8_epi64(none, 0xFF, _mm_loadl_epi64(reinterpret_cast<const __m128i *>(hash))),
-                                       _mm512_set1_epi64(15));
-    const __mmask8 below8 = _mm512_cmplt_epi64_mask(h, _mm512_set1_epi64(8));
-    const __mmask8 below4 = _mm512_cmplt_epi64_mask(h, _mm512_set1_epi64(4));
-    const __mmask8 is12or14 = _mm512_cmpeq_epi64_mask(h, _mm512_set1_epi64(12)) | _mm512_cmpeq_epi64_mask(h, _mm512_set1_epi64(14));
-    const __m512d u = _mm512_mask_blend_pd(below8, y, x);
-    const __m512d v = _mm512_mask_blend_pd(below4, _mm512_mask_blend_pd(is12or14, z, x), y);
-    const __m512d signU = _mm512_castsi512_pd(_mm512_mask_slli_epi64(none, 0xFF, h, 63));
-    const __m512d signV =
-        _mm512_castsi512_pd(_mm512_mask_slli_epi64(none, 0xFF, _mm512_mask_srli_epi64(none, 0xFF, h, 1), 63));
-    return _mm512_add_pd(_mm512_xor_pd(u, signU), _mm512_xor_pd(v, signV));
-}
+// The sixteen gradients' components, each in two registers: a hash's low
+// four bits pick one of them, the way the one-by-one noise reads its table.
+struct GradientTable {
+    __m512d x[2], y[2], z[2];
+    [[VANTOREL_AVX512]] GradientTable()
+    {
+        alignas(64) double c[3][16];
+        for (int i = 0; i < 16; ++i) {
+            c[0][i] = kGradients[i].x;
+            c[1][i] = kGradients[i].y;
+            c[2][i] = kGradients[i].z;
+        }
+        for (int half = 0; half < 2; ++half) {
+            x[half] = _mm512_load_pd(c[0] + 8 * half);
+            y[half] = _mm512_load_pd(c[1] + 8 * half);
+            z[half] = _mm512_load_pd(c[2] + 8 * half);
+        }
+    }
+    // The gradient of hash (eight bytes) dotted with the offset x, y, z, in
+    // the order the one-by-one noise adds its terms.
+    [[VANTOREL_AVX512]] __m512d dot(const uint8_t *hash, __m512d px, __m512d py, __m512d pz) const
+    {
+        const __m512i h = _mm512_mask_cvtepu8_epi64(_mm512_setzero_si512(), 0xFF,
+                                                    _mm_loadl_epi64(reinterpret_cast<const __m128i *>(hash)));
+        const __m512d gx = _mm512_permutex2var_pd(x[0], h, x[1]), gy = _mm512_permutex2var_pd(y[0], h, y[1]),
+                      gz = _mm512_permutex2var_pd(z[0], h, z[1]);
+        return _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(gx, px), _mm512_mul_pd(gy, py)), _mm512_mul_pd(gz, pz));
+    }
+};
 
 // The 256 entries of the permutation in four registers.
 struct BytePermutation {
@@ -465,7 +477,7 @@ struct OctaveCells {
 }
 
 // Octave o of the eight points, from its cells.
-[[VANTOREL_AVX512]] inline __m512d noise8(const OctaveCells &c, int o)
+[[VANTOREL_AVX512]] inline __m512d noise8(const GradientTable &g, const OctaveCells &c, int o)
 {
     const __m512d xf = _mm512_sub_pd(c.x[o], c.wx[o]), yf = _mm512_sub_pd(c.y[o], c.wy[o]),
                   zf = _mm512_sub_pd(c.z[o], c.wz[o]);
@@ -473,10 +485,10 @@ struct OctaveCells {
     const __m512d ones = _mm512_set1_pd(1.0);
     const __m512d x1 = _mm512_sub_pd(xf, ones), y1 = _mm512_sub_pd(yf, ones), z1 = _mm512_sub_pd(zf, ones);
     const int at = 8 * o;
-    const __m512d lower = lerp8(v, lerp8(u, grad8(c.lower[0] + at, xf, yf, zf), grad8(c.lower[1] + at, x1, yf, zf)),
-                                lerp8(u, grad8(c.lower[2] + at, xf, y1, zf), grad8(c.lower[3] + at, x1, y1, zf)));
-    const __m512d upper = lerp8(v, lerp8(u, grad8(c.upper[0] + at, xf, yf, z1), grad8(c.upper[1] + at, x1, yf, z1)),
-                                lerp8(u, grad8(c.upper[2] + at, xf, y1, z1), grad8(c.upper[3] + at, x1, y1, z1)));
+    const __m512d lower = lerp8(v, lerp8(u, g.dot(c.lower[0] + at, xf, yf, zf), g.dot(c.lower[1] + at, x1, yf, zf)),
+                                lerp8(u, g.dot(c.lower[2] + at, xf, y1, zf), g.dot(c.lower[3] + at, x1, y1, zf)));
+    const __m512d upper = lerp8(v, lerp8(u, g.dot(c.upper[0] + at, xf, yf, z1), g.dot(c.upper[1] + at, x1, yf, z1)),
+                                lerp8(u, g.dot(c.upper[2] + at, xf, y1, z1), g.dot(c.upper[3] + at, x1, y1, z1)));
     return lerp8(w, lower, upper);
 }
 
@@ -484,6 +496,7 @@ struct OctaveCells {
 {
     const Octaves octaves(n);
     const BytePermutation perm;
+    const GradientTable gradients;
     double frequencies[kMaxOctaves], amplitudes[kMaxOctaves], weight = 0;
     double f = 1, amplitude = 1;
     for (int o = 0; o < octaves.count; ++o) {
@@ -505,7 +518,7 @@ struct OctaveCells {
             const int batch = std::min(OctaveCells::kMost, octaves.count - first);
             findCells(perm, px, py, pz, frequencies + first, batch, cells);
             for (int o = 0; o < batch; ++o)
-                total = _mm512_add_pd(total, _mm512_mul_pd(_mm512_set1_pd(amplitudes[first + o]), noise8(cells, o)));
+                total = _mm512_add_pd(total, _mm512_mul_pd(_mm512_set1_pd(amplitudes[first + o]), noise8(gradients, cells, o)));
         }
         alignas(64) double sums[8];
         _mm512_store_pd(sums, total);

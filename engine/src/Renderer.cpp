@@ -362,26 +362,26 @@ private:
 constexpr float kSpread = 3.0f / 255;
 constexpr float kSurprise = 2.0f / 255;
 
-// The smallest and largest value of each channel of some colors.
+// The smallest and largest value of each channel of the four first samples
+// around a pixel's grid. Worked out channel by channel in straight lines:
+// this runs for every pixel, and loops over arrays kept it in memory.
 struct Range {
-    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
-    void add(float r, float g, float b)
+    float lo[3], hi[3];
+    Range(const StoredColor &a, const StoredColor &b, const StoredColor &c, const StoredColor &d)
+        : lo{std::min(std::min(a.r, b.r), std::min(c.r, d.r)), std::min(std::min(a.g, b.g), std::min(c.g, d.g)),
+             std::min(std::min(a.b, b.b), std::min(c.b, d.b))},
+          hi{std::max(std::max(a.r, b.r), std::max(c.r, d.r)), std::max(std::max(a.g, b.g), std::max(c.g, d.g)),
+             std::max(std::max(a.b, b.b), std::max(c.b, d.b))}
     {
-        const float v[3] = {r, g, b};
-        for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], v[k]);
-            hi[k] = std::max(hi[k], v[k]);
-        }
     }
     bool holds(Color c, float margin) const
     {
-        const double v[3] = {c.r, c.g, c.b};
-        for (int k = 0; k < 3; ++k)
-            if (v[k] > hi[k] + margin || v[k] < lo[k] - margin)
-                return false;
-        return true;
+        return within(c.r, 0, margin) && within(c.g, 1, margin) && within(c.b, 2, margin);
     }
     float width() const { return std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]}); }
+
+private:
+    bool within(double v, int k, float margin) const { return v <= hi[k] + margin && v >= lo[k] - margin; }
 };
 
 // Draws the pixels whose first samples differ with their full grid, and
@@ -468,13 +468,7 @@ private:
     // and its neighbours' to the right and below.
     Range around(int x, int y) const
     {
-        Range r;
-        for (int j = y; j <= y + 1; ++j)
-            for (int i = x; i <= x + 1; ++i) {
-                const StoredColor &c = first_.at(i, j);
-                r.add(c.r, c.g, c.b);
-            }
-        return r;
+        return {first_.at(x, y), first_.at(x + 1, y), first_.at(x, y + 1), first_.at(x + 1, y + 1)};
     }
 
     // Draws the pixel from its first sample and the colors of its other
