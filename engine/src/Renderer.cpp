@@ -6,6 +6,8 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <system_error>
 #include <thread>
 
@@ -491,16 +493,57 @@ private:
     std::atomic<long long> shaded_{0};
 };
 
-// Runs work(row) for rows 0 to rows - 1 on the given number of threads,
-// each taking the next row not yet taken.
-template <typename Work>
-void forEachRow(int rows, int threads, const Work &work)
+// A step of a drawing: work(row) for rows 0 to rows - 1, in any order.
+struct RowPhase {
+    int rows;
+    std::function<void(int)> work;
+};
+
+// Waits until done reaches rows. The other threads' last rows are a row's
+// drawing (some tens of microseconds) away at most: spinning that long
+// beats going to sleep at once, whose wakeup costs about as much again on
+// a virtual machine. Past that the thread sleeps.
+void awaitRows(const std::atomic<int> &done, int rows)
 {
-    std::atomic<int> nextRow{0};
-    const auto run = [&] {
-        for (int row = nextRow++; row < rows; row = nextRow++)
-            work(row);
+    constexpr auto kSpinFor = std::chrono::microseconds(200);
+    const auto until = std::chrono::steady_clock::now() + kSpinFor;
+    for (int spin = 0; done.load(std::memory_order_acquire) < rows; ++spin) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+        if (spin % 64 == 63 && std::chrono::steady_clock::now() > until)
+            break;
+    }
+    for (int seen = done.load(std::memory_order_acquire); seen < rows; seen = done.load(std::memory_order_acquire))
+        done.wait(seen, std::memory_order_acquire);
+}
+
+// Runs the phases one after the other on the given number of threads,
+// started once for them all (starting and joining a thread costs a tenth
+// of a millisecond, as much as drawing a few rows): each thread takes the
+// next row not yet taken, and none begins a phase before every row of the
+// one before is done.
+void runPhases(std::initializer_list<RowPhase> phases, int threads)
+{
+    struct Progress {
+        std::atomic<int> next{0}, done{0};
     };
+    std::vector<Progress> progress(phases.size());
+    const auto run = [&] {
+        size_t p = 0;
+        for (const RowPhase &phase : phases) {
+            Progress &at = progress[p++];
+            for (int row = at.next++; row < phase.rows; row = at.next++) {
+                phase.work(row);
+                if (++at.done == phase.rows)
+                    at.done.notify_all();
+            }
+            awaitRows(at.done, phase.rows);
+        }
+    };
+    int rows = 1;
+    for (const RowPhase &phase : phases)
+        rows = std::max(rows, phase.rows);
     const int count = std::clamp(threads, 1, rows);
     std::vector<std::thread> helpers;
     for (int i = 1; i < count; ++i) {
@@ -540,15 +583,16 @@ Picture renderPreview(const PreviewRequest &request, int threads, Sampling sampl
     const auto rowStart = [&](int row) { return &picture.argb[static_cast<size_t>(row) * width]; };
 
     if (sampling == Sampling::Full || hasHairlineDetail(request.texture.type->kind)) {
-        forEachRow(height, threads, [&](int row) { renderRowFully(shader, grid, width, row, rowStart(row)); });
+        runPhases({{height, [&](int row) { renderRowFully(shader, grid, width, row, rowStart(row)); }}}, threads);
         picture.samples = static_cast<long long>(width) * height * kSamplesPerPixel;
         return picture;
     }
     FirstSamples first(width, height);
-    forEachRow(first.rows(), threads, [&](int row) { first.shadeRow(shader, grid, row); });
     AdaptivePixels pixels(shader, grid, first, picture);
-    forEachRow(height, threads, [&](int row) { pixels.refineRow(row); });
-    forEachRow(height, threads, [&](int row) { pixels.finishRow(row); });
+    runPhases({{first.rows(), [&](int row) { first.shadeRow(shader, grid, row); }},
+               {height, [&](int row) { pixels.refineRow(row); }},
+               {height, [&](int row) { pixels.finishRow(row); }}},
+              threads);
     picture.samples = static_cast<long long>(width + 1) * (height + 1) + pixels.shaded();
     return picture;
 }
