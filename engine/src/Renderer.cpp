@@ -389,51 +389,57 @@ private:
 // Draws the pixels whose first samples differ with their full grid, and
 // spreads to the neighbours of any pixel whose samples show what the first
 // samples did not: a vein or a joint thinner than a pixel that runs between
-// them.
+// them. The pixels drawn so are the differing ones and, again and again,
+// the neighbours of any that showed a vein; the steps below find them in an
+// order that keeps the threads apart, and any order gives the same pixels.
 class AdaptivePixels {
 public:
+    using Pixels = std::vector<std::pair<int, int>>;
+
     AdaptivePixels(const SceneShader &shader, const ViewGrid &grid, const FirstSamples &first, Picture &picture)
         : shader_(shader), grid_(grid), first_(first), picture_(picture),
-          claimed_(static_cast<size_t>(picture.width) * picture.height)
+          claimed_(static_cast<size_t>(picture.width) * picture.height),
+          showedVein_(static_cast<size_t>(picture.width) * picture.height)
     {
     }
 
+    // First step, every row: the row's pixels whose first samples differ
+    // take their other samples, all in one run so that those are shaded
+    // side by side. Each thread writes only its own row, so no pixel is
+    // claimed against another thread yet.
     void refineRow(int y)
     {
-        // The row's pixels whose first samples differ take their other
-        // samples all in one run, so that those are shaded side by side;
-        // then the neighbours of those that showed a vein between the first
-        // samples, and theirs, a wave at a time.
-        std::vector<std::pair<int, int>> wave, next;
+        Pixels differing;
         for (int x = 0; x < picture_.width; ++x)
-            if (around(x, y).width() > kSpread && claim(x, y))
-                wave.emplace_back(x, y);
-        constexpr int kOthers = kSamplesPerPixel - 1;
-        std::vector<ViewPoint> points;
-        std::vector<Color> colors;
-        long long shaded = 0;
+            if (around(x, y).width() > kSpread) {
+                claimed_[index(x, y)].store(1, std::memory_order_relaxed);
+                differing.emplace_back(x, y);
+            }
+        std::vector<uint8_t> showed;
+        drawFully(differing, showed);
+        for (size_t k = 0; k < differing.size(); ++k)
+            showedVein_[index(differing[k].first, y)] = showed[k];
+    }
+
+    // Second step, every row: the neighbours of the row's pixels that
+    // showed a vein take their full grids too, if nothing drew them yet,
+    // and so on from those, a wave at a time. Most of these neighbours were
+    // drawn in the first step already.
+    void followVeins(int y)
+    {
+        Pixels wave, next;
+        for (int x = 0; x < picture_.width; ++x)
+            if (showedVein_[index(x, y)])
+                claimNeighbours(x, y, wave);
+        std::vector<uint8_t> showed;
         while (!wave.empty()) {
-            points.clear();
-            for (const auto &[x, py] : wave) {
-                const auto samples = pixelSamples(grid_, x, py);
-                points.insert(points.end(), samples.begin() + 1, samples.end());
-            }
-            colors.resize(points.size());
-            shader_.shade(points.data(), static_cast<int>(points.size()), colors.data());
-            shaded += static_cast<long long>(points.size());
+            drawFully(wave, showed);
             next.clear();
-            for (size_t k = 0; k < wave.size(); ++k) {
-                const auto [px, py] = wave[k];
-                if (!finish(px, py, &colors[k * kOthers]))
-                    continue;
-                for (int j = std::max(0, py - 1); j <= std::min(picture_.height - 1, py + 1); ++j)
-                    for (int i = std::max(0, px - 1); i <= std::min(picture_.width - 1, px + 1); ++i)
-                        if (claim(i, j))
-                            next.emplace_back(i, j);
-            }
+            for (size_t k = 0; k < wave.size(); ++k)
+                if (showed[k])
+                    claimNeighbours(wave[k].first, wave[k].second, next);
             std::swap(wave, next);
         }
-        shaded_ += shaded;
     }
 
     // The pixels no refinement reached: their samples interpolated from
@@ -466,6 +472,33 @@ private:
         return claimed.compare_exchange_strong(expected, 1);
     }
 
+    void claimNeighbours(int x, int y, Pixels &into)
+    {
+        for (int j = std::max(0, y - 1); j <= std::min(picture_.height - 1, y + 1); ++j)
+            for (int i = std::max(0, x - 1); i <= std::min(picture_.width - 1, x + 1); ++i)
+                if (claim(i, j))
+                    into.emplace_back(i, j);
+    }
+
+    // Draws the pixels with their full grids, their other three samples
+    // shaded in one run; showed[k] says whether pixel k showed a vein.
+    void drawFully(const Pixels &pixels, std::vector<uint8_t> &showed)
+    {
+        constexpr int kOthers = kSamplesPerPixel - 1;
+        std::vector<ViewPoint> points;
+        points.reserve(pixels.size() * kOthers);
+        for (const auto &[x, y] : pixels) {
+            const auto samples = pixelSamples(grid_, x, y);
+            points.insert(points.end(), samples.begin() + 1, samples.end());
+        }
+        std::vector<Color> colors(points.size());
+        shader_.shade(points.data(), static_cast<int>(points.size()), colors.data());
+        shaded_ += static_cast<long long>(points.size());
+        showed.resize(pixels.size());
+        for (size_t k = 0; k < pixels.size(); ++k)
+            showed[k] = finish(pixels[k].first, pixels[k].second, &colors[k * kOthers]);
+    }
+
     // The colors of the four first samples around the pixel's grid: its own
     // and its neighbours' to the right and below.
     Range around(int x, int y) const
@@ -490,6 +523,7 @@ private:
     const FirstSamples &first_;
     Picture &picture_;
     std::vector<std::atomic<uint8_t>> claimed_;
+    std::vector<uint8_t> showedVein_;  // by the first step's pixels
     std::atomic<long long> shaded_{0};
 };
 
@@ -591,6 +625,7 @@ Picture renderPreview(const PreviewRequest &request, int threads, Sampling sampl
     AdaptivePixels pixels(shader, grid, first, picture);
     runPhases({{first.rows(), [&](int row) { first.shadeRow(shader, grid, row); }},
                {height, [&](int row) { pixels.refineRow(row); }},
+               {height, [&](int row) { pixels.followVeins(row); }},
                {height, [&](int row) { pixels.finishRow(row); }}},
               threads);
     picture.samples = static_cast<long long>(width + 1) * (height + 1) + pixels.shaded();
