@@ -28,14 +28,17 @@ Color ColorMap::at(double v) const
 {
     if (!(v > position_[0]))
         return sorted_[0];
-    for (int i = 1; i < kEntries; ++i) {
-        if (v < position_[i]) {
-            const double span = position_[i] - position_[i - 1];
-            const double t = span > 0 ? (v - position_[i - 1]) / span : 1.0;
-            return mix(sorted_[i - 1], sorted_[i], t);
-        }
-    }
-    return sorted_[kEntries - 1];
+    // The first entry past v, counted rather than searched for: the
+    // positions are sorted, and a pattern's values jump about from sample
+    // to sample, so a search's branches were mostly guessed wrong.
+    int i = 1;
+    for (int k = 1; k < kEntries; ++k)
+        i += v >= position_[k];
+    if (i == kEntries)
+        return sorted_[kEntries - 1];
+    const double span = position_[i] - position_[i - 1];
+    const double t = span > 0 ? (v - position_[i - 1]) / span : 1.0;
+    return mix(sorted_[i - 1], sorted_[i], t);
 }
 
 } // namespace vantorel::engine
