@@ -1,10 +1,12 @@
 // How long a preview takes to draw: each texture type on a sphere at
 // 256 x 256, the reference scene (a marble sphere over the checkered
 // floor) with all cores and with two threads (bench/engine/povray/compare
-// sets it against POV-Ray), with two threads also fully sampled, and a 24-megapixel photo used as an image
-// texture the first time it is shown and again.
+// sets it against POV-Ray), with two threads also fully sampled, a
+// 24-megapixel photo used as an image texture the first time it is shown
+// and again, and the fractal noise taken each way the processor can.
 #include "ImageFile.h"
 #include "ImageWriters.h"
+#include "Noise.h"
 #include "Renderer.h"
 #include "SampleMaterials.h"
 
@@ -105,8 +107,30 @@ void previewPhotoAgain(benchmark::State &state)
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(photoFile()));
 }
 
+// The marble's six octaves of noise at 4096 points, each way the processor
+// has (a way it lacks falls back to the next narrower one).
+void noiseSums(benchmark::State &state, NoiseLanes lanes)
+{
+    std::vector<Vec3> points;
+    for (int i = 0; i < 4096; ++i)
+        points.push_back({-3.1 + i * 0.0017, 2.3 - i * 0.0011, 0.7 + i * 0.0005});
+    std::vector<double> sums(points.size());
+    const FractalNoise noise;
+    for (auto _ : state) {
+        noise.sums(points.data(), static_cast<int>(points.size()), sums.data(), lanes);
+        benchmark::DoNotOptimize(sums.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size()));
+}
+
 void registerAll()
 {
+    for (const auto &[name, lanes] : {std::pair{"one", NoiseLanes::One}, std::pair{"four", NoiseLanes::Four},
+                                      std::pair{"eight", NoiseLanes::Eight},
+                                      std::pair{"eightLookedUpInBytes", NoiseLanes::EightLookedUpInBytes}})
+        benchmark::RegisterBenchmark((std::string("NoiseSums/") + name).c_str(),
+                                     [lanes](benchmark::State &s) { noiseSums(s, lanes); })
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Photo24MP/decode", decodePhoto)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Photo24MP/firstPreview", previewPhoto)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Photo24MP/secondPreview", previewPhotoAgain)->Unit(benchmark::kMillisecond);

@@ -358,15 +358,17 @@ void storeGroup(const double *sums, double weight, int first, int count, double 
 }
 
 // Eight points side by side in AVX-512 registers, where the processor has
-// them: the same steps again (and so the same values), twice as wide. The
-// lattice hashes of every octave of the eight points are looked up
-// together, 64 bytes at a time, in the permutation held in four registers:
-// a cell index and the sums of the hash chain wrap at 256 as bytes do, and
-// that is exactly the permutation's period. Looking them up lane by lane
-// cost as much as the rest of the noise. Some steps use the masked form of
-// an instruction with every lane on: the plain form trips a false warning
-// in the compiler's own headers.
-#define VANTOREL_AVX512 gnu::target("avx512f,avx512dq,avx512bw,avx512vl,avx512vbmi")
+// them: the same steps again (and so the same values), twice as wide. All
+// octaves' lattice cells of the eight points are found first, then their
+// corners' hashes, then the octaves' noise. Where the processor permutes
+// bytes (AVX-512 VBMI), the hashes are looked up 64 at a time in the
+// permutation held in four registers: a cell index and the sums of the
+// hash chain wrap at 256 as bytes do, which is exactly the permutation's
+// period. Lane by lane, the lookups cost as much as the rest of the noise.
+// Some steps use the masked form of an instruction with every lane on: the
+// plain form trips a false warning in the compiler's own headers.
+#define VANTOREL_AVX512 gnu::target("avx512f,avx512dq")
+#define VANTOREL_AVX512_BYTES gnu::target("avx512f,avx512dq,avx512bw,avx512vbmi")
 
 [[VANTOREL_AVX512]] inline __m512d fade8(__m512d t)
 {
@@ -411,36 +413,20 @@ struct GradientTable {
     }
 };
 
-// The 256 entries of the permutation in four registers.
-struct BytePermutation {
-    __m512i quarters[4];
-    [[VANTOREL_AVX512]] BytePermutation()
-    {
-        for (int q = 0; q < 4; ++q)
-            quarters[q] = _mm512_loadu_si512(kPermutation.p.data() + 64 * q);
-    }
-    // The entry of every byte of index.
-    [[VANTOREL_AVX512]] __m512i operator()(__m512i index) const
-    {
-        const __m512i low = _mm512_permutex2var_epi8(quarters[0], index, quarters[1]);
-        const __m512i high = _mm512_permutex2var_epi8(quarters[2], index, quarters[3]);
-        return _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), low, high);
-    }
-};
-
-// Up to eight octaves of eight points: their scaled coordinates' floors,
-// and the hashes of their cells' corners as bytes, octave o in bytes 8 o to
-// 8 o + 7. Corners AA, BA, AB and BB (as in noiseAt), each on the lower and
-// the upper face in z.
+// Up to eight octaves of eight points: their scaled coordinates, their
+// floors, their lattice cells (modulo 256) and the hashes of their cells'
+// corners, as bytes, octave o in bytes 8 o to 8 o + 7. Corners AA, BA, AB
+// and BB (as in noiseAt), each on the lower and the upper face in z.
 struct OctaveCells {
     static constexpr int kMost = 8;
     __m512d x[kMost], y[kMost], z[kMost];
     __m512d wx[kMost], wy[kMost], wz[kMost];
+    __m512i cellX, cellY, cellZ;
     alignas(64) uint8_t lower[4][64], upper[4][64];
 };
 
-// The lattice cell (modulo 256) of eight whole numbers as eight bytes,
-// placed in the eight bytes of octave o.
+// Eight whole numbers' lattice cells as eight bytes, placed in the bytes
+// of octave o.
 [[VANTOREL_AVX512]] inline __m512i withCells(__m512i bytes, int o, __m512d whole)
 {
     const __m128i cells = _mm512_mask_cvtepi64_epi8(_mm_setzero_si128(), 0xFF,
@@ -448,11 +434,11 @@ struct OctaveCells {
     return _mm512_mask_broadcastq_epi64(bytes, static_cast<__mmask8>(1u << o), cells);
 }
 
-[[VANTOREL_AVX512]] void findCells(const BytePermutation &perm, __m512d px, __m512d py, __m512d pz,
-                                   const double *frequencies, int octaves, OctaveCells &c)
+[[VANTOREL_AVX512]] inline void findCells(__m512d px, __m512d py, __m512d pz, const double *frequencies, int octaves,
+                                          OctaveCells &c)
 {
     constexpr int kDown = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
-    __m512i X = _mm512_setzero_si512(), Y = X, Z = X;
+    c.cellX = c.cellY = c.cellZ = _mm512_setzero_si512();
     for (int o = 0; o < octaves; ++o) {
         const __m512d fv = _mm512_set1_pd(frequencies[o]);
         c.x[o] = _mm512_mul_pd(px, fv);
@@ -461,20 +447,66 @@ struct OctaveCells {
         c.wx[o] = _mm512_mask_roundscale_pd(c.x[o], 0xFF, c.x[o], kDown);
         c.wy[o] = _mm512_mask_roundscale_pd(c.y[o], 0xFF, c.y[o], kDown);
         c.wz[o] = _mm512_mask_roundscale_pd(c.z[o], 0xFF, c.z[o], kDown);
-        X = withCells(X, o, c.wx[o]);
-        Y = withCells(Y, o, c.wy[o]);
-        Z = withCells(Z, o, c.wz[o]);
-    }
-    const __m512i one = _mm512_set1_epi8(1);
-    const __m512i A = _mm512_add_epi8(perm(X), Y), B = _mm512_add_epi8(perm(_mm512_add_epi8(X, one)), Y);
-    const __m512i corners[4] = {_mm512_add_epi8(perm(A), Z), _mm512_add_epi8(perm(B), Z),
-                                _mm512_add_epi8(perm(_mm512_add_epi8(A, one)), Z),
-                                _mm512_add_epi8(perm(_mm512_add_epi8(B, one)), Z)};
-    for (int k = 0; k < 4; ++k) {
-        _mm512_store_si512(c.lower[k], perm(corners[k]));
-        _mm512_store_si512(c.upper[k], perm(_mm512_add_epi8(corners[k], one)));
+        c.cellX = withCells(c.cellX, o, c.wx[o]);
+        c.cellY = withCells(c.cellY, o, c.wy[o]);
+        c.cellZ = withCells(c.cellZ, o, c.wz[o]);
     }
 }
+
+// The corners' hashes looked up lane by lane, for processors without byte
+// permutes.
+struct LaneHashes {
+    [[VANTOREL_AVX512]] void operator()(OctaveCells &c, int octaves) const
+    {
+        const auto &pairs = kPermutationPairs.p;
+        alignas(64) uint8_t X[64], Y[64], Z[64];
+        _mm512_store_si512(X, c.cellX);
+        _mm512_store_si512(Y, c.cellY);
+        _mm512_store_si512(Z, c.cellZ);
+        for (int k = 0; k < 8 * octaves; ++k) {
+            const int px = pairs[X[k]];
+            const int A = (px & 255) + Y[k], B = (px >> 8) + Y[k];
+            const int pa = pairs[A], pb = pairs[B];
+            const int corners[4] = {pairs[(pa & 255) + Z[k]], pairs[(pb & 255) + Z[k]], pairs[(pa >> 8) + Z[k]],
+                                    pairs[(pb >> 8) + Z[k]]};
+            for (int i = 0; i < 4; ++i) {
+                c.lower[i][k] = static_cast<uint8_t>(corners[i]);
+                c.upper[i][k] = static_cast<uint8_t>(corners[i] >> 8);
+            }
+        }
+    }
+};
+
+// The corners' hashes looked up 64 at a time, in the permutation held in
+// four registers.
+struct ByteHashes {
+    __m512i quarters[4];
+    [[VANTOREL_AVX512_BYTES]] ByteHashes()
+    {
+        for (int q = 0; q < 4; ++q)
+            quarters[q] = _mm512_loadu_si512(kPermutation.p.data() + 64 * q);
+    }
+    // The permutation's entry for every byte of index.
+    [[VANTOREL_AVX512_BYTES]] __m512i entries(__m512i index) const
+    {
+        const __m512i low = _mm512_permutex2var_epi8(quarters[0], index, quarters[1]);
+        const __m512i high = _mm512_permutex2var_epi8(quarters[2], index, quarters[3]);
+        return _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), low, high);
+    }
+    [[VANTOREL_AVX512_BYTES]] void operator()(OctaveCells &c, int) const
+    {
+        const __m512i one = _mm512_set1_epi8(1);
+        const __m512i A = _mm512_add_epi8(entries(c.cellX), c.cellY);
+        const __m512i B = _mm512_add_epi8(entries(_mm512_add_epi8(c.cellX, one)), c.cellY);
+        const __m512i corners[4] = {_mm512_add_epi8(entries(A), c.cellZ), _mm512_add_epi8(entries(B), c.cellZ),
+                                    _mm512_add_epi8(entries(_mm512_add_epi8(A, one)), c.cellZ),
+                                    _mm512_add_epi8(entries(_mm512_add_epi8(B, one)), c.cellZ)};
+        for (int k = 0; k < 4; ++k) {
+            _mm512_store_si512(c.lower[k], entries(corners[k]));
+            _mm512_store_si512(c.upper[k], entries(_mm512_add_epi8(corners[k], one)));
+        }
+    }
+};
 
 // Octave o of the eight points, from its cells.
 [[VANTOREL_AVX512]] inline __m512d noise8(const GradientTable &g, const OctaveCells &c, int o)
@@ -492,10 +524,14 @@ struct OctaveCells {
     return lerp8(w, lower, upper);
 }
 
-[[VANTOREL_AVX512]] void sumsWithAvx512(const FractalNoise &n, const Vec3 *points, int count, double *out)
+// The fractal sums of eight points at a time, their corners' hashes found
+// by hashes (LaneHashes or ByteHashes). Inlined into the function of each
+// processor's kind, which may use more than this one's instructions.
+template <typename Hashes>
+[[gnu::always_inline, VANTOREL_AVX512]] inline void sumsWith8Lanes(const FractalNoise &n, const Hashes &hashes,
+                                                                   const Vec3 *points, int count, double *out)
 {
     const Octaves octaves(n);
-    const BytePermutation perm;
     const GradientTable gradients;
     double frequencies[kMaxOctaves], amplitudes[kMaxOctaves], weight = 0;
     double f = 1, amplitude = 1;
@@ -516,7 +552,8 @@ struct OctaveCells {
         __m512d total = _mm512_setzero_pd();
         for (int first = 0; first < octaves.count; first += OctaveCells::kMost) {
             const int batch = std::min(OctaveCells::kMost, octaves.count - first);
-            findCells(perm, px, py, pz, frequencies + first, batch, cells);
+            findCells(px, py, pz, frequencies + first, batch, cells);
+            hashes(cells, batch);
             for (int o = 0; o < batch; ++o)
                 total = _mm512_add_pd(total, _mm512_mul_pd(_mm512_set1_pd(amplitudes[first + o]), noise8(gradients, cells, o)));
         }
@@ -526,25 +563,50 @@ struct OctaveCells {
     }
 }
 
+[[VANTOREL_AVX512]] void sumsWithAvx512(const FractalNoise &n, const Vec3 *points, int count, double *out)
+{
+    sumsWith8Lanes(n, LaneHashes(), points, count, out);
+}
+
+[[VANTOREL_AVX512_BYTES]] void sumsWithAvx512Bytes(const FractalNoise &n, const Vec3 *points, int count, double *out)
+{
+    sumsWith8Lanes(n, ByteHashes(), points, count, out);
+}
+
 #undef VANTOREL_AVX512
+#undef VANTOREL_AVX512_BYTES
 
 const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-const bool kHasAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-                        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
-                        __builtin_cpu_supports("avx512vbmi");
+const bool kHasAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+const bool kHasAvx512Bytes = kHasAvx512 && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
 
 } // namespace
 
-void FractalNoise::sums(const Vec3 *points, int count, double *out, int lanes) const
+void FractalNoise::sums(const Vec3 *points, int count, double *out, NoiseLanes lanes) const
 {
-    const bool any = lanes <= 0;
-    if (kHasAvx512 && (any || lanes >= 8)) {
-        sumsWithAvx512(*this, points, count, out);
-        return;
-    }
-    if (kHasAvx2 && (any || lanes >= 4)) {
-        sumsWithAvx2(*this, points, count, out);
-        return;
+    // Each way falls back to the next narrower one the processor has.
+    switch (lanes) {
+    case NoiseLanes::Widest:
+    case NoiseLanes::EightLookedUpInBytes:
+        if (kHasAvx512Bytes) {
+            sumsWithAvx512Bytes(*this, points, count, out);
+            return;
+        }
+        [[fallthrough]];
+    case NoiseLanes::Eight:
+        if (kHasAvx512) {
+            sumsWithAvx512(*this, points, count, out);
+            return;
+        }
+        [[fallthrough]];
+    case NoiseLanes::Four:
+        if (kHasAvx2) {
+            sumsWithAvx2(*this, points, count, out);
+            return;
+        }
+        [[fallthrough]];
+    case NoiseLanes::One:
+        break;
     }
     for (int i = 0; i < count; ++i)
         out[i] = sum(points[i]);

@@ -15,6 +15,12 @@ double gradientNoise(Vec3 p);
 // to vary from cell to cell.
 double cellHash(long long i, long long j, long long k);
 
+// How many points FractalNoise::sums takes side by side: as many as the
+// processor can, or (for tests) one particular way, which falls back to a
+// narrower one where the processor lacks it. Eight with their hashes looked
+// up in bytes needs AVX-512 VBMI, eight AVX-512, four AVX2.
+enum class NoiseLanes { Widest, One, Four, Eight, EightLookedUpInBytes };
+
 struct FractalNoise {
     int octaves = 6;          // how many layers of noise are summed
     double lacunarity = 2.2;  // frequency factor from one octave to the next
@@ -24,9 +30,8 @@ struct FractalNoise {
     // result stays in about [-1, 1] whatever the parameters.
     double sum(Vec3 p) const;
     // sum at each of count points, several side by side where the processor
-    // can (the same values as one by one): at most lanes of them (1, 4 or
-    // 8), or 0 for as many as it can.
-    void sums(const Vec3 *points, int count, double *out, int lanes = 0) const;
+    // can: the same values as one by one, whichever way.
+    void sums(const Vec3 *points, int count, double *out, NoiseLanes lanes = NoiseLanes::Widest) const;
     // The same with the absolute value of each octave, in [0, 1]: creased
     // noise for veins and grain.
     double absSum(Vec3 p) const;

@@ -89,7 +89,7 @@ TEST(Patterns, NoiseIsSmoothBoundedAndZeroOnTheLattice)
 // Sums taken several points at once are the sums one by one, to the last
 // bit, however many side by side: near and far points, points that are no
 // numbers, runs that do not fill the last group, and octave settings of
-// every kind.
+// every kind (ten octaves take two batches of the eight-lane ways).
 TEST(Patterns, NoiseOfManyPointsAtOnceIsTheNoiseOfEach)
 {
     std::vector<Vec3> points;
@@ -108,13 +108,14 @@ TEST(Patterns, NoiseOfManyPointsAtOnceIsTheNoiseOfEach)
             noise.octaves = s.octaves;
             noise.lacunarity = s.lacunarity;
             noise.omega = s.omega;
-            for (int lanes : {4, 8}) {
+            for (NoiseLanes lanes : {NoiseLanes::Four, NoiseLanes::Eight, NoiseLanes::EightLookedUpInBytes}) {
                 std::vector<double> together(count);
                 noise.sums(points.data(), static_cast<int>(count), together.data(), lanes);
                 for (size_t i = 0; i < count; ++i) {
                     const double alone = noise.sum(points[i]);
                     EXPECT_EQ(std::memcmp(&alone, &together[i], sizeof alone), 0)
-                        << i << " of " << count << ", " << lanes << " lanes: " << alone << " alone, " << together[i]
+                        << i << " of " << count << ", way " << static_cast<int>(lanes) << ": " << alone << " alone, "
+                        << together[i]
                         << " together";
                 }
             }
