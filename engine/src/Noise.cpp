@@ -580,33 +580,30 @@ const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 const bool kHasAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
 const bool kHasAvx512Bytes = kHasAvx512 && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
 
+// The ways of taking several points side by side, the widest first.
+struct WideWay {
+    NoiseLanes lanes;
+    bool available;
+    void (*sums)(const FractalNoise &, const Vec3 *, int, double *);
+};
+const WideWay kWideWays[] = {
+    {NoiseLanes::EightLookedUpInBytes, kHasAvx512Bytes, sumsWithAvx512Bytes},
+    {NoiseLanes::Eight, kHasAvx512, sumsWithAvx512},
+    {NoiseLanes::Four, kHasAvx2, sumsWithAvx2},
+};
+
 } // namespace
 
 void FractalNoise::sums(const Vec3 *points, int count, double *out, NoiseLanes lanes) const
 {
-    // Each way falls back to the next narrower one the processor has.
-    switch (lanes) {
-    case NoiseLanes::Widest:
-    case NoiseLanes::EightLookedUpInBytes:
-        if (kHasAvx512Bytes) {
-            sumsWithAvx512Bytes(*this, points, count, out);
+    // A way the processor lacks falls back to the next narrower one.
+    bool reached = lanes == NoiseLanes::Widest;
+    for (const WideWay &way : kWideWays) {
+        reached = reached || way.lanes == lanes;
+        if (reached && way.available) {
+            way.sums(*this, points, count, out);
             return;
         }
-        [[fallthrough]];
-    case NoiseLanes::Eight:
-        if (kHasAvx512) {
-            sumsWithAvx512(*this, points, count, out);
-            return;
-        }
-        [[fallthrough]];
-    case NoiseLanes::Four:
-        if (kHasAvx2) {
-            sumsWithAvx2(*this, points, count, out);
-            return;
-        }
-        [[fallthrough]];
-    case NoiseLanes::One:
-        break;
     }
     for (int i = 0; i < count; ++i)
         out[i] = sum(points[i]);
