@@ -48,19 +48,49 @@ QTreeWidgetItem *childLabelled(const QTreeWidgetItem &parent, const QString &lab
     return at < parent.childCount() && compareLabels(parent.child(at)->text(0), label) == 0 ? parent.child(at) : nullptr;
 }
 
+// A node of the tree. Its key number and a material's tag are kept in the
+// node itself and handed out as item data: stored as item data, they made
+// up a third of filling a tree of 100,000 nodes. The key's text is made
+// only when asked for.
+class MaterialNode : public QTreeWidgetItem {
+public:
+    MaterialNode(const QString &label, int key) : QTreeWidgetItem(QStringList{label}), m_key(key) {}
+    void setTag(const QString &tag) { m_tag = tag; }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && role == MaterialTree::KeyRole)
+            return m_key;
+        if (column == 0 && role == MaterialTree::TagRole)
+            return m_tag.isNull() ? QVariant() : QVariant(m_tag);
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant &value) override
+    {
+        if (column == 0 && role == MaterialTree::KeyRole)
+            m_key = value.toInt();
+        else if (column == 0 && role == MaterialTree::TagRole)
+            m_tag = value.toString();
+        else
+            QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    int m_key;
+    QString m_tag;  // null for folders
+};
+
 // Places one node among the children of parent: the existing node of an
 // equal label, or a new one at its sorted place. made tells whether the
 // node is new.
-QTreeWidgetItem *place(QTreeWidgetItem &parent, const QString &label, int &counter, bool &made)
+MaterialNode *place(QTreeWidgetItem &parent, const QString &label, int &counter, bool &made)
 {
     const int at = lowerBound(parent, label);
     if (at < parent.childCount() && compareLabels(parent.child(at)->text(0), label) == 0) {
         made = false;
-        return parent.child(at);
+        return static_cast<MaterialNode *>(parent.child(at));
     }
-    auto *node = new QTreeWidgetItem(QStringList{label});
-    // The number alone: the key's text is made when asked for.
-    node->setData(0, MaterialTree::KeyRole, counter);
+    auto *node = new MaterialNode(label, counter);
     ++counter;
     parent.insertChild(at, node);
     made = true;
@@ -106,10 +136,10 @@ void addTreeEntry(QTreeWidgetItem &root, QString entry, int &counter, LastFolder
     if (const qsizetype bar = label.indexOf(Bar); bar >= 0)
         label.truncate(bar);
     bool made = false;
-    QTreeWidgetItem *leaf = place(*parent, label, counter, made);
+    MaterialNode *leaf = place(*parent, label, counter, made);
     if (!made)
         return; // an equal leaf is there already: this entry is dropped
-    leaf->setData(0, MaterialTree::TagRole, entry);
+    leaf->setTag(entry);
     leaf->setFlags(leaf->flags() | Qt::ItemIsEditable);
 }
 
