@@ -125,12 +125,16 @@ void noiseSums(benchmark::State &state, NoiseLanes lanes)
 
 void registerAll()
 {
-    for (const auto &[name, lanes] : {std::pair{"one", NoiseLanes::One}, std::pair{"four", NoiseLanes::Four},
-                                      std::pair{"eight", NoiseLanes::Eight},
-                                      std::pair{"eightLookedUpInBytes", NoiseLanes::EightLookedUpInBytes}})
-        benchmark::RegisterBenchmark((std::string("NoiseSums/") + name).c_str(),
+    const std::pair<const char *, NoiseLanes> noiseWays[] = {{"one", NoiseLanes::One},
+                                                             {"four", NoiseLanes::Four},
+                                                             {"eight", NoiseLanes::Eight},
+                                                             {"eightLookedUpInBytes", NoiseLanes::EightLookedUpInBytes}};
+    for (const auto &way : noiseWays) {
+        const NoiseLanes lanes = way.second;
+        benchmark::RegisterBenchmark((std::string("NoiseSums/") + way.first).c_str(),
                                      [lanes](benchmark::State &s) { noiseSums(s, lanes); })
             ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark("Photo24MP/decode", decodePhoto)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Photo24MP/firstPreview", previewPhoto)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Photo24MP/secondPreview", previewPhotoAgain)->Unit(benchmark::kMillisecond);
