@@ -405,16 +405,23 @@ public:
 
     // First step, every row: the row's pixels whose first samples differ
     // take their other samples, all in one run so that those are shaded
-    // side by side. Each thread writes only its own row, so no pixel is
-    // claimed against another thread yet.
+    // side by side. The others are interpolated from the first samples
+    // around them, weighted by nearness; the few that the second step
+    // draws fully after all are drawn over. Each thread writes only its own
+    // row, so no pixel is claimed against another thread yet.
     void refineRow(int y)
     {
         Pixels differing;
-        for (int x = 0; x < picture_.width; ++x)
+        for (int x = 0; x < picture_.width; ++x) {
             if (around(x, y).width() > kSpread) {
                 claimed_[index(x, y)].store(1, std::memory_order_relaxed);
                 differing.emplace_back(x, y);
+                continue;
             }
+            const Color a = first_.at(x, y).color(), b = first_.at(x + 1, y).color();
+            const Color c = first_.at(x, y + 1).color(), d = first_.at(x + 1, y + 1).color();
+            picture_.argb[index(x, y)] = toArgb((a * 9 + (b + c) * 3 + d) * (1.0 / 16));
+        }
         std::vector<uint8_t> showed;
         drawFully(differing, showed);
         for (size_t k = 0; k < differing.size(); ++k)
@@ -439,19 +446,6 @@ public:
                 if (showed[k])
                     claimNeighbours(wave[k].first, wave[k].second, next);
             std::swap(wave, next);
-        }
-    }
-
-    // The pixels no refinement reached: their samples interpolated from
-    // the first samples around them, weighted by nearness.
-    void finishRow(int y)
-    {
-        for (int x = 0; x < picture_.width; ++x) {
-            if (claimed_[index(x, y)].load(std::memory_order_relaxed))
-                continue;
-            const Color a = first_.at(x, y).color(), b = first_.at(x + 1, y).color();
-            const Color c = first_.at(x, y + 1).color(), d = first_.at(x + 1, y + 1).color();
-            picture_.argb[index(x, y)] = toArgb((a * 9 + (b + c) * 3 + d) * (1.0 / 16));
         }
     }
 
@@ -625,8 +619,7 @@ Picture renderPreview(const PreviewRequest &request, int threads, Sampling sampl
     AdaptivePixels pixels(shader, grid, first, picture);
     runPhases({{first.rows(), [&](int row) { first.shadeRow(shader, grid, row); }},
                {height, [&](int row) { pixels.refineRow(row); }},
-               {height, [&](int row) { pixels.followVeins(row); }},
-               {height, [&](int row) { pixels.finishRow(row); }}},
+               {height, [&](int row) { pixels.followVeins(row); }}},
               threads);
     picture.samples = static_cast<long long>(width + 1) * (height + 1) + pixels.shaded();
     return picture;
