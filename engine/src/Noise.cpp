@@ -247,28 +247,33 @@ struct PermutationPairs {
 };
 constexpr PermutationPairs kPermutationPairs;
 
+// The hashes of the corners AA, BA, AB and BB (as in noiseAt) of the cell
+// X, Y, Z, looked up one cell at a time: of the lower face in z in the low
+// byte, of the upper face in the high byte.
+inline std::array<int, 4> cornerHashes(int X, int Y, int Z)
+{
+    const auto &pairs = kPermutationPairs.p;
+    const int px = pairs[X];
+    const int A = (px & 255) + Y, B = (px >> 8) + Y;
+    const int pa = pairs[A], pb = pairs[B];
+    return {pairs[(pa & 255) + Z], pairs[(pb & 255) + Z], pairs[(pa >> 8) + Z], pairs[(pb >> 8) + Z]};
+}
+
 // Four points whose coordinates all lie within a billion units. The hashes
 // are looked up lane by lane: the chain of lookups is short, and plain
 // loads beat gathers at it.
 [[gnu::target("avx2")]] inline __m256d noise4(__m256d x, __m256d y, __m256d z)
 {
-    const auto &pairs = kPermutationPairs.p;
     const __m256d wx = _mm256_floor_pd(x), wy = _mm256_floor_pd(y), wz = _mm256_floor_pd(z);
     alignas(16) int X[4], Y[4], Z[4];
     _mm_store_si128(reinterpret_cast<__m128i *>(X), cellOf(wx));
     _mm_store_si128(reinterpret_cast<__m128i *>(Y), cellOf(wy));
     _mm_store_si128(reinterpret_cast<__m128i *>(Z), cellOf(wz));
-    // The hashes of the corners AA, BA, AB and BB (as in noiseAt): of the
-    // lower face in z in the low byte, of the upper face in the high byte.
     int h[4][4];
     for (int k = 0; k < 4; ++k) {
-        const int px = pairs[X[k]];
-        const int A = (px & 255) + Y[k], B = (px >> 8) + Y[k];
-        const int pa = pairs[A], pb = pairs[B];
-        h[0][k] = pairs[(pa & 255) + Z[k]];
-        h[1][k] = pairs[(pb & 255) + Z[k]];
-        h[2][k] = pairs[(pa >> 8) + Z[k]];
-        h[3][k] = pairs[(pb >> 8) + Z[k]];
+        const std::array<int, 4> corners = cornerHashes(X[k], Y[k], Z[k]);
+        for (int c = 0; c < 4; ++c)
+            h[c][k] = corners[c];
     }
     __m128i lowerHash[4], upperHash[4];
     for (int c = 0; c < 4; ++c) {
@@ -458,17 +463,12 @@ struct OctaveCells {
 struct LaneHashes {
     [[VANTOREL_AVX512]] void operator()(OctaveCells &c, int octaves) const
     {
-        const auto &pairs = kPermutationPairs.p;
         alignas(64) uint8_t X[64], Y[64], Z[64];
         _mm512_store_si512(X, c.cellX);
         _mm512_store_si512(Y, c.cellY);
         _mm512_store_si512(Z, c.cellZ);
         for (int k = 0; k < 8 * octaves; ++k) {
-            const int px = pairs[X[k]];
-            const int A = (px & 255) + Y[k], B = (px >> 8) + Y[k];
-            const int pa = pairs[A], pb = pairs[B];
-            const int corners[4] = {pairs[(pa & 255) + Z[k]], pairs[(pb & 255) + Z[k]], pairs[(pa >> 8) + Z[k]],
-                                    pairs[(pb >> 8) + Z[k]]};
+            const std::array<int, 4> corners = cornerHashes(X[k], Y[k], Z[k]);
             for (int i = 0; i < 4; ++i) {
                 c.lower[i][k] = static_cast<uint8_t>(corners[i]);
                 c.upper[i][k] = static_cast<uint8_t>(corners[i] >> 8);

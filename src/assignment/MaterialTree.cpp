@@ -72,7 +72,8 @@ public:
         else if (column == 0 && role == MaterialTree::TagRole)
             m_tag = value.toString();
         else
-            QTreeWidgetItem::setData(column, role, value);
+            return QTreeWidgetItem::setData(column, role, value);
+        emitDataChanged();  // as the base does for what it keeps
     }
 
 private:

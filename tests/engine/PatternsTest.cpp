@@ -115,8 +115,7 @@ TEST(Patterns, NoiseOfManyPointsAtOnceIsTheNoiseOfEach)
                     const double alone = noise.sum(points[i]);
                     EXPECT_EQ(std::memcmp(&alone, &together[i], sizeof alone), 0)
                         << i << " of " << count << ", way " << static_cast<int>(lanes) << ": " << alone << " alone, "
-                        << together[i]
-                        << " together";
+                        << together[i] << " together";
                 }
             }
         }

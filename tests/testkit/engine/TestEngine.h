@@ -26,8 +26,10 @@ struct RecordedPreviewRequest {
 // Exported by the test engine, which tests load at run time as the
 // component does: testEngineLastRequest gives the last request,
 // testEngineLastPreviewRequest the last for a window or a named material (a
-// preview; a library thumbnail has neither), testEngineCalls, testEnginePreviewCalls and
-// testEngineReleases how many calls, calls for previews and picture releases it has seen. Calls may come from several threads.
+// preview; a library thumbnail has neither), testEngineCalls,
+// testEnginePreviewCalls and testEngineReleases how many calls, calls for
+// previews and picture releases it has seen. Calls may come from several
+// threads.
 using TestEngineLastRequestFn = const RecordedPreviewRequest *(*)();
 using TestEngineCountFn = int (*)();
 // testEngineHold(1) makes every call wait until testEngineHold(0);
